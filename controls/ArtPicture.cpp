@@ -1,0 +1,6 @@
+#include "controls/BitmapStore.h"
+
+QPixmap PaintPictureArt(int)
+{
+    return {};
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Installs the QMessageBox implementation of ShowMessage for the program.
+void InstallMessageBoxHandler();
