@@ -1,0 +1,75 @@
+#include "controls/BitmapStore.h"
+#include "controls/ButtonRadio.h"
+#include "controls/XPButton.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kParent(48, 54, 68);
+
+struct Panel {
+    QWidget parent;
+    Panel()
+    {
+        parent.resize(100, 60);
+        parent.setAutoFillBackground(true);
+        parent.setPalette(QPalette(kParent));
+    }
+    QImage Grab() { return parent.grab().toImage(); }
+};
+
+}  // namespace
+
+TEST(XPButton, DrawsNothingUntilAllThreePicturesAreSet)
+{
+    Panel p;
+    auto* mute = new CXPButton(&p.parent, 1220);
+    mute->setGeometry(10, 10, 23, 23);
+    mute->SetOnBitmap(156);
+    mute->SetOffBitmap(157);
+    EXPECT_EQ(p.Grab().pixelColor(12, 12), kParent);
+    mute->SetSpareBitmap(156);
+    EXPECT_EQ(p.Grab().pixelColor(12, 12), BitmapStore::Load(157).toImage().pixelColor(2, 2));
+}
+
+TEST(XPButton, ShowsThePictureOfItsStateStretchedAndIgnoresClicks)
+{
+    Panel p;
+    auto* mute = new CXPButton(&p.parent, 1220);
+    mute->setGeometry(0, 0, 46, 46);
+    mute->SetOnBitmap(156);
+    mute->SetOffBitmap(157);
+    mute->SetSpareBitmap(156);
+    p.parent.show();
+    const QImage off = BitmapStore::Load(157).toImage();
+    const QImage on = BitmapStore::Load(156).toImage();
+    ASSERT_EQ(off.size(), QSize(23, 23));
+    ASSERT_NE(off, on);
+    const QImage expectOff = off.scaled(46, 46, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_EQ(mute->grab().toImage().convertToFormat(expectOff.format()), expectOff);
+
+    QTest::mouseClick(mute, Qt::LeftButton);
+    EXPECT_EQ(mute->GetState(), 0);
+    mute->SetState(1);
+    const QImage expectOn = on.scaled(46, 46, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_EQ(mute->grab().toImage().convertToFormat(expectOn.format()), expectOn);
+}
+
+TEST(ButtonRadio, WhiteLabelOverTheParentsBackground)
+{
+    Panel p;
+    auto* radio = new CButtonRadio(&p.parent, 1319);
+    radio->setText("Disable");
+    radio->setGeometry(0, 0, 100, 20);
+    const QImage img = p.Grab();
+    EXPECT_EQ(img.pixelColor(98, 1), kParent); // no box of its own
+    bool white = false;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 100; ++x)
+            white = white || img.pixelColor(x, y) == QColor(255, 255, 255);
+    EXPECT_TRUE(white);
+}
