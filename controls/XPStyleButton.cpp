@@ -1,0 +1,54 @@
+#include "controls/XPStyleButton.h"
+
+#include "controls/Theme.h"
+
+#include <QPainter>
+
+CXPStyleButton::CXPStyleButton(QWidget* parent, int id)
+    : QAbstractButton(parent), m_nID(id), m_font(Theme::Font("Arial", 16, true))
+{
+    m_font.setWeight(QFont::Black);
+}
+
+void CXPStyleButton::SetColors(QColor selectedFill, QColor unselectedFill)
+{
+    m_crSelectedFill = selectedFill;
+    m_crUnselectedFill = unselectedFill;
+}
+
+void CXPStyleButton::SetTextColors(QColor selectedText, QColor unselectedText)
+{
+    m_crSelectedText = selectedText;
+    m_crUnselectedText = unselectedText;
+    update();
+}
+
+void CXPStyleButton::SetSelected(int selected)
+{
+    m_nSelected = selected;
+    update();
+}
+
+void CXPStyleButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool selected = m_nSelected != 0;
+    p.fillRect(rect(), selected ? m_crSelectedFill : m_crUnselectedFill);
+
+    p.setFont(m_font);
+    const int flags = Qt::TextSingleLine | Qt::TextShowMnemonic;
+    const QSize extent = p.fontMetrics().size(flags, text());
+    // Integer centre of the button less half the caption, as the original laid it out.
+    QPoint at(width() / 2 - extent.width() / 2, height() / 2 - extent.height() / 2);
+    if (isDown())
+        at += QPoint(1, 1);
+    const QRect box(at, extent);
+    if (!isEnabled()) {
+        // Embossed: a light copy one pixel down-right under a grey one.
+        p.setPen(palette().color(QPalette::Light));
+        p.drawText(box.translated(1, 1), flags, text());
+        p.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
+    } else
+        p.setPen(selected ? m_crSelectedText : m_crUnselectedText);
+    p.drawText(box, flags, text());
+}

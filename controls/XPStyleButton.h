@@ -1,0 +1,33 @@
+#pragma once
+// Flat coloured push button with a "selected" flag that chooses between two
+// fill and two caption colours (channel and polarity buttons, dialog OK).
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+
+class CXPStyleButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit CXPStyleButton(QWidget* parent = nullptr, int id = 0);
+
+    int GetDlgCtrlID() const { return m_nID; }
+
+    // Fill colours; shown when something next repaints the button.
+    void SetColors(QColor selectedFill, QColor unselectedFill);
+    void SetTextColors(QColor selectedText, QColor unselectedText);
+    void SetSelected(int selected);
+    int GetSelected() const { return m_nSelected; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int m_nID;
+    int m_nSelected = 1;
+    QColor m_crSelectedFill{0, 0, 255};
+    QColor m_crUnselectedFill{0, 0, 0};
+    QColor m_crSelectedText{0, 0, 0};
+    QColor m_crUnselectedText{255, 255, 255};
+    QFont m_font;
+};
