@@ -161,7 +161,7 @@ void CAudio_InData::LoadRecord(const InChannelRecord& record)
     m_nGateOff = record.gateOff;
     ClearGateOnK240();
     for (int i = 0; i < InChannelRecord::kBandCount; ++i)
-        GetFilter(i)->LoadBand(ClampedBand(record.bands[i], m_nModel));
+        GetFilter(i)->LoadBand(ClampedBand(record.bands[i], m_nModel).Bytes());
     GetHighPass()->LoadInputXover(record);
     GetLowPass()->LoadInputXover(record);
 }

@@ -255,7 +255,7 @@ void CAudio_OutData::LoadRecord(const OutChannelRecord& record)
     m_nMode = record.mode;
     m_nAuto = record.autoTimes;
     for (int i = 0; i < OutChannelRecord::kBandCount; ++i)
-        GetFilter(i)->LoadBand(ClampedBand(record.bands[i], m_nModel));
+        GetFilter(i)->LoadBand(ClampedBand(record.bands[i], m_nModel).Bytes());
     GetHighPass()->LoadOutputXover(record);
     GetLowPass()->LoadOutputXover(record);
 }

@@ -14,6 +14,8 @@
 #include <string>
 
 class CArchive;
+struct InChannelRecord;
+struct OutChannelRecord;
 
 // Filter types.
 enum : int {
@@ -100,6 +102,11 @@ public:
     // The device's 8-byte band record: frequency, gain index and bandwidth
     // index as little-endian 16-bit values, slope, type.
     void LoadBand(std::span<const std::uint8_t, 8> record);
+    // A crossover's family, frequency and slope from a channel record: the
+    // record's high-pass values for a high-pass, its low-pass values for a
+    // low-pass, nothing for any other type. Neither recomputes nor marks.
+    void LoadInputXover(const InChannelRecord& record);
+    void LoadOutputXover(const OutChannelRecord& record);
 
     // Response curve, one level in dB per grid point.
     const std::array<double, FREQ_POINTS>& GetCurve() const { return m_dCurve; }

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+std::array<std::uint8_t, 8> BandRecord::Bytes() const
+{
+    const auto f = static_cast<std::uint16_t>(frequency);
+    return {static_cast<std::uint8_t>(f), static_cast<std::uint8_t>(f >> 8),
+            static_cast<std::uint8_t>(gainIndex), static_cast<std::uint8_t>(gainIndex >> 8),
+            static_cast<std::uint8_t>(bandwidthIndex), static_cast<std::uint8_t>(bandwidthIndex >> 8),
+            slope, type};
+}
+
 BandRecord ClampedBand(const BandRecord& band, int model)
 {
     BandRecord b = band;

@@ -21,6 +21,10 @@ struct BandRecord {
     std::uint8_t slope = 0;
     std::uint8_t type = 0;
 
+    // The 8 bytes as the device lays them out: the three 16-bit values
+    // little-endian, then slope and type.
+    std::array<std::uint8_t, 8> Bytes() const;
+
     friend bool operator==(const BandRecord&, const BandRecord&) = default;
 };
 
