@@ -1,50 +1,16 @@
 #include "model/AudioOutData.h"
 
-#include "model/ChannelCodes.h"
 #include "model/Filter.h"
 #include "model/ProgramRecord.h"
+#include "model/TextFormat.h"
 
 #include <iterator>
 
-CAudio_OutData::CAudio_OutData()
-{
-    m_EQ.Init(false, kFilterCount);
-}
-
-void CAudio_OutData::SetName(const std::string& name)
-{
-    ChannelCodes::StoreName(m_Name, name);
-    m_bNameChanged = true;
-}
-
-void CAudio_OutData::SetMute(std::uint8_t mute)
-{
-    m_nMute = mute;
-    m_bLevelChanged = true;
-}
-
-void CAudio_OutData::SetPolarity(std::uint8_t polarity)
-{
-    m_nPolarity = polarity;
-    m_bLevelChanged = true;
-}
+CAudio_OutData::CAudio_OutData() : CAudio_Channel(false, kFilterCount, 9, 6) {}
 
 void CAudio_OutData::SetRoute(std::uint8_t route)
 {
     m_nRoute = route;
-    m_bLevelChanged = true;
-}
-
-void CAudio_OutData::SetDelay(unsigned delay)
-{
-    m_nDelay = delay;
-    m_bLevelChanged = true;
-}
-
-void CAudio_OutData::SetGain(int gain)
-{
-    m_nGain = gain;
-    UpdateCurve();
     m_bLevelChanged = true;
 }
 
@@ -90,30 +56,9 @@ void CAudio_OutData::SetAuto(int autoTimes)
     m_bCompChanged = true;
 }
 
-void CAudio_OutData::SetModel(int model)
-{
-    m_nModel = model;
-    m_nGain = ChannelCodes::ZeroDbGain(model);
-}
-
-std::uint8_t CAudio_OutData::GetXoverGroupCode() const
-{
-    return GetHighPass()->GetBandNumberByte();
-}
-
-std::string CAudio_OutData::GetName() const
-{
-    return ChannelCodes::NameText(m_Name);
-}
-
-CFilter* CAudio_OutData::GetFilter(int i) const
-{
-    return i >= 0 && i < kFilterCount ? m_EQ.GetAt(i) : nullptr;
-}
-
 int CAudio_OutData::GetAutoAttack() const
 {
-    // One attack code per frequency band of the high-pass filter.
+    // The target frequency, not the one the slewing has sent so far.
     const int f = GetHighPass()->GetFrequency();
     if (f < 31)
         return 51;
@@ -130,26 +75,6 @@ int CAudio_OutData::GetAutoAttack() const
     return 0;
 }
 
-std::string CAudio_OutData::GetGainText() const
-{
-    return ChannelCodes::GainText(m_nModel, m_nGain);
-}
-
-std::string CAudio_OutData::GetPolarityText() const
-{
-    return ChannelCodes::PolarityText(m_nPolarity);
-}
-
-std::string CAudio_OutData::GetMuteText() const
-{
-    return ChannelCodes::MuteText(m_nMute);
-}
-
-std::string CAudio_OutData::GetDelayText() const
-{
-    return ChannelCodes::DelayText(m_nModel, m_nDelay);
-}
-
 std::string CAudio_OutData::RouteText(int input) const
 {
     return (m_nRoute >> input) & 1 ? "On" : "Off";
@@ -159,7 +84,7 @@ std::string CAudio_OutData::GetThresholdText() const
 {
     if (m_nModel < 1 || m_nModel > 3)
         return {};
-    return ChannelCodes::Format("%0.1f", m_nThreshold * 0.1 - 30);
+    return FormatText("%0.1f", m_nThreshold * 0.1 - 30);
 }
 
 std::string CAudio_OutData::GetModeText() const
@@ -170,17 +95,17 @@ std::string CAudio_OutData::GetModeText() const
 std::string CAudio_OutData::GetAttackText() const
 {
     // Codes 0 to 6 are 0.3 to 0.9 ms, codes from 7 whole milliseconds from 1.
-    if (IsCompressor() && m_nAuto != 0)
+    if (TimesHidden())
         return {};
     if (m_nAttack <= 6)
-        return ChannelCodes::Format("%0.1f", (m_nAttack + 3) * 0.1);
-    return ChannelCodes::Format("%d", m_nAttack - 6);
+        return FormatText("%0.1f", (m_nAttack + 3) * 0.1);
+    return FormatText("%d", m_nAttack - 6);
 }
 
 std::string CAudio_OutData::GetReleaseText() const
 {
     static const char* const kTexts[] = {"2X", "4X", "6X", "8X", "16X", "32X"};
-    if ((IsCompressor() && m_nAuto != 0) || m_nRelease >= std::size(kTexts))
+    if (TimesHidden() || m_nRelease >= std::size(kTexts))
         return {};
     return kTexts[m_nRelease];
 }
@@ -189,7 +114,7 @@ std::string CAudio_OutData::GetLevel2Text() const
 {
     if (!IsCompressor())
         return {};
-    return ChannelCodes::Format("%0.1f", m_nLevel2 * 0.1 + 2);
+    return FormatText("%0.1f", m_nLevel2 * 0.1 + 2);
 }
 
 std::string CAudio_OutData::GetRatioText() const
@@ -207,29 +132,11 @@ std::string CAudio_OutData::GetAutoText() const
     return m_nAuto == 0 ? "Manual" : "Auto";
 }
 
-void CAudio_OutData::UpdateCurve()
-{
-    m_EQ.CalcTotalCurve();
-    m_Curve.Update(m_EQ, ChannelCodes::GainDb(m_nModel, m_nGain));
-}
-
-void CAudio_OutData::SetGraphRect(const CRect& plot)
-{
-    m_Curve.Layout(plot);
-    m_EQ.SetRect(plot);
-    UpdateCurve();
-}
-
 void CAudio_OutData::CopyFrom(const CAudio_OutData& other)
 {
-    m_Name = other.m_Name;
+    CopyChannel(other);
     m_nReserved1 = other.m_nReserved1;
-    m_nMute = other.m_nMute;
-    m_nPolarity = other.m_nPolarity;
-    m_nDelay = other.m_nDelay;
-    m_nGain = other.m_nGain;
     m_nRoute = other.m_nRoute;
-    m_EQ.CopyFrom(other.m_EQ);
     m_nThreshold = other.m_nThreshold;
     m_nAttack = other.m_nAttack;
     m_nRelease = other.m_nRelease;
@@ -241,11 +148,7 @@ void CAudio_OutData::CopyFrom(const CAudio_OutData& other)
 
 void CAudio_OutData::LoadRecord(const OutChannelRecord& record)
 {
-    ChannelCodes::StoreName(m_Name, record.name);
-    m_nMute = record.mute;
-    m_nPolarity = record.polarity;
-    m_nDelay = record.delay;
-    m_nGain = record.gain;
+    LoadChannel(record.name, record.mute, record.polarity, record.delay, record.gain, record.bands);
     m_nRoute = record.route;
     m_nThreshold = record.threshold;
     m_nAttack = record.attack;
@@ -254,31 +157,18 @@ void CAudio_OutData::LoadRecord(const OutChannelRecord& record)
     m_nRatio = record.ratio;
     m_nMode = record.mode;
     m_nAuto = record.autoTimes;
-    for (int i = 0; i < OutChannelRecord::kBandCount; ++i)
-        GetFilter(i)->LoadBand(ClampedBand(record.bands[i], m_nModel).Bytes());
     GetHighPass()->LoadOutputXover(record);
     GetLowPass()->LoadOutputXover(record);
 }
 
 CAudio_OutRoute::CAudio_OutRoute()
 {
-    static constexpr RgbColor kColors[kCount] = {
-        {6, 100, 221}, {255, 0, 255}, {255, 255, 196}, {255, 128, 128},
-        {128, 255, 255}, {128, 128, 255}, {255, 128, 192}, {255, 128, 64},
-    };
-    for (int i = 0; i < kCount; ++i) {
-        m_Channels[i].SetName(std::string(1, static_cast<char>('1' + i)));
-        m_Channels[i].SetColor(kColors[i]);
-        m_Channels[i].SetChannelCode(static_cast<std::uint8_t>(i));
-    }
-}
-
-CAudio_OutData* CAudio_OutRoute::GetAt(int i)
-{
-    return i >= 0 && i < kCount ? &m_Channels[i] : nullptr;
-}
-
-const CAudio_OutData* CAudio_OutRoute::GetAt(int i) const
-{
-    return i >= 0 && i < kCount ? &m_Channels[i] : nullptr;
+    Place(0, "1", {6, 100, 221});
+    Place(1, "2", {255, 0, 255});
+    Place(2, "3", {255, 255, 196});
+    Place(3, "4", {255, 128, 128});
+    Place(4, "5", {128, 255, 255});
+    Place(5, "6", {128, 128, 255});
+    Place(6, "7", {255, 128, 192});
+    Place(7, "8", {255, 128, 64});
 }
