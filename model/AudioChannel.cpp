@@ -9,8 +9,7 @@
 
 namespace {
 
-// The plot area's offset inside the response graph.
-constexpr int kPlotLeft = 35;
+// The plot area's offset below the response graph's top edge.
 constexpr int kPlotTop = 10;
 
 int ZeroDbGain(int model)
@@ -139,11 +138,12 @@ void CAudio_Channel::SetGraphRect(const CRect& plot)
 {
     m_nPlotHeight = plot.Height();
     m_nPlotWidth = plot.Width();
-    for (int k = 0; k < kCurvePoints; ++k) {
-        m_Curve[k].x = FreqToX(g_FreqTable[k + 1], m_nPlotWidth) + kPlotLeft;
-        m_Curve[k].y = m_nPlotHeight / 2;
-    }
+    // The filter set places its points on the frequency grid; the channel's
+    // curve shares their x values.
     m_EQ.SetRect(plot);
+    const auto& set = m_EQ.GetCurve();
+    for (int k = 0; k < kCurvePoints; ++k)
+        m_Curve[k].x = set[k].x;
     UpdateCurve();
 }
 

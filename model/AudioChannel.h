@@ -83,8 +83,8 @@ public:
     // output's filters with its crossovers) moved by the gain's pixel distance
     // from the 0 dB line.
     void UpdateCurve();
-    // Keeps the plot size, places the curve's x values on the grid, hands the
-    // plot to the filter set and recomputes the curve.
+    // Keeps the plot size, hands the plot to the filter set, places the
+    // curve's x values on the grid and recomputes the curve.
     void SetGraphRect(const CRect& plot);
     const std::array<CPoint, kCurvePoints>& GetCurve() const { return m_Curve; }
     int GetGainOffset() const { return m_nGainOffset; }
