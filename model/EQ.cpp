@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kPlotLeft = 35;
-constexpr int kPlotTop = 10;
-}
-
 void CEQ::Init(bool input, int n)
 {
     m_filters.clear();
@@ -31,7 +26,7 @@ void CEQ::SetRect(const CRect& plot)
     m_nPlotHeight = plot.Height();
     m_nPlotWidth = plot.Width();
     for (int k = 0; k < FREQ_POINTS; ++k)
-        m_curve[k] = {FreqToX(g_FreqTable[k + 1], m_nPlotWidth) + kPlotLeft, m_nPlotHeight / 2};
+        m_curve[k] = {FreqToX(g_FreqTable[k + 1], m_nPlotWidth) + PLOT_LEFT, m_nPlotHeight / 2};
     for (auto& filter : m_filters)
         filter->SetGraphRect(plot);
 }
@@ -42,7 +37,7 @@ void CEQ::SumCurve(int count)
         double sum = 0.0;
         for (int i = 0; i < count; ++i)
             sum += m_filters[i]->GetCurve()[k];
-        m_curve[k].y = GainToY(sum, m_nPlotHeight) + kPlotTop;
+        m_curve[k].y = GainToY(sum, m_nPlotHeight) + PLOT_TOP;
     }
 }
 

@@ -33,6 +33,11 @@ enum : int {
     FAMILY_BUTTERWORTH = 2,
 };
 
+// Offset of the plot area inside the response graph's client area; handles and
+// curve points are in client pixels.
+inline constexpr int PLOT_LEFT = 35;
+inline constexpr int PLOT_TOP = 10;
+
 // Indexes of the hover and drag flags.
 enum : int {
     HANDLE_BAND = 0,

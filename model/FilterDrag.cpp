@@ -5,11 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr int kPlotLeft = 35;
-constexpr int kPlotTop = 10;
-}
-
 void CFilter::CalcHandle()
 {
     if (m_bEQBand)
@@ -38,7 +33,7 @@ void CFilter::CalcEQHandle()
         y = bottom - 16;
     }
     m_rcBand = CRect(x, y, right, bottom);
-    m_rcBand.OffsetRect(kPlotLeft, kPlotTop);
+    m_rcBand.OffsetRect(PLOT_LEFT, PLOT_TOP);
     CalcBandwidthHandles();
 }
 
@@ -49,8 +44,8 @@ void CFilter::CalcBandwidthHandles()
     // bypassed or not); N octaves either side of the centre frequency.
     const int cy = m_rcBand.CenterPoint().y + (m_dGain >= 0 ? 10 : -10);
     const double ratio = std::pow(2.0, m_dBandwidth);
-    const int xr = FreqToX(m_nFreq * ratio, w) + kPlotLeft;
-    const int xl = FreqToX(m_nFreq / ratio, w) + kPlotLeft;
+    const int xr = FreqToX(m_nFreq * ratio, w) + PLOT_LEFT;
+    const int xl = FreqToX(m_nFreq / ratio, w) + PLOT_LEFT;
     m_rcRight = CRect(xr - 4, cy - 4, xr + 4, cy + 4);
     m_rcLeft = CRect(xl - 4, cy - 4, xl + 4, cy + 4);
 }
@@ -71,7 +66,7 @@ void CFilter::CalcXoverHandle()
         x = w - 8;
     }
     m_rcBand = CRect(x, y, right, bottom);
-    m_rcBand.OffsetRect(kPlotLeft, kPlotTop);
+    m_rcBand.OffsetRect(PLOT_LEFT, PLOT_TOP);
 }
 
 void CFilter::BeginDrag(CPoint point)
@@ -83,8 +78,8 @@ void CFilter::BeginDrag(CPoint point)
 bool CFilter::DragEQHandle(CPoint point)
 {
     const int w = m_nPlotWidth, h = m_nPlotHeight;
-    const int x = std::clamp(point.x - m_ptGrab.x - kPlotLeft, 0, std::max(w, 0));
-    int y = point.y - m_ptGrab.y - kPlotTop;
+    const int x = std::clamp(point.x - m_ptGrab.x - PLOT_LEFT, 0, std::max(w, 0));
+    int y = point.y - m_ptGrab.y - PLOT_TOP;
     if (y <= h / 11)
         y = h / 11;
     else if (y >= 5 * h / 6)
@@ -121,7 +116,7 @@ bool CFilter::DragBandwidth(CPoint point)
 {
     // The ratio is taken in double: a pointer far left of the plot reads 0 Hz,
     // which gives the extreme bandwidth instead of a division by zero.
-    const double fx = XToFreq(point.x - kPlotLeft, m_nPlotWidth);
+    const double fx = XToFreq(point.x - PLOT_LEFT, m_nPlotWidth);
     double octaves;
     if (m_bDrag[HANDLE_LEFT])
         octaves = std::log2(m_nFreq / fx);
@@ -144,7 +139,7 @@ bool CFilter::DragBandwidth(CPoint point)
 
 bool CFilter::DragXoverHandle(CPoint point, int limit)
 {
-    int x = point.x - m_ptGrab.x - kPlotLeft;
+    int x = point.x - m_ptGrab.x - PLOT_LEFT;
     if (x <= 0) {
         x = 0;
         if (m_nType == FILTER_HIGH_PASS) {

@@ -1,6 +1,6 @@
 #include "model/Filter.h"
 
-#include "model/Archive.h"
+#include "FilterFields.h"
 
 #include <gtest/gtest.h>
 
@@ -39,18 +39,6 @@ bool IsFlat(const CFilter& f)
     return std::all_of(f.GetCurve().begin(), f.GetCurve().end(), [](double v) { return v == 0.0; });
 }
 
-// A filter as a damaged file or a device record can hold it.
-CFilter Loaded(int type, int freq, double gain, int bypass, double bandwidth, int family, int slope)
-{
-    CArchive out;
-    out << std::int32_t(type) << std::int32_t(freq) << std::int32_t(freq) << gain << std::int32_t(bypass) << bandwidth
-        << std::int32_t(family) << std::int32_t(slope) << std::int32_t(0);
-    CArchive in(out.Data());
-    CFilter f;
-    f.Serialize(in);
-    return f;
-}
-
 } // namespace
 
 TEST(FilterCurve, PeakingBandPeaksOnTheGridNearItsFrequency)
@@ -71,7 +59,7 @@ TEST(FilterCurve, PeakingBandPeaksOnTheGridNearItsFrequency)
 TEST(FilterCurve, ZeroGainAndBypassAreFlat)
 {
     EXPECT_TRUE(IsFlat(Band(FILTER_PEQ, 1000, 300, 95)));
-    CFilter unbypassed = Loaded(FILTER_PEQ, 1000, 0.0, 0, 1.0, 2, 0);
+    CFilter unbypassed = Loaded({.gain = 0.0, .bypass = 0});
     for (double v : unbypassed.GetCurve())
         EXPECT_NEAR(v, 0.0, 1e-9);
     for (int type : {FILTER_PEQ, FILTER_LOW_SHELF, FILTER_HIGH_SHELF}) {
@@ -79,7 +67,7 @@ TEST(FilterCurve, ZeroGainAndBypassAreFlat)
         f.SetBypass(1);
         EXPECT_TRUE(IsFlat(f)) << type;
     }
-    EXPECT_TRUE(IsFlat(Loaded(FILTER_LOW_SHELF, 1000, 0.0, 0, 1.0, 2, 1)));
+    EXPECT_TRUE(IsFlat(Loaded({.type = FILTER_LOW_SHELF, .slope = 1})));
 }
 
 TEST(FilterCurve, ShelvesLiftOneEndAndMirrorEachOther)
@@ -158,16 +146,16 @@ TEST(FilterCurve, UnknownTypeKeepsTheCurve)
 TEST(FilterCurve, DamagedValuesGiveFiniteCurves)
 {
     const CFilter cases[] = {
-        Loaded(FILTER_PEQ, 0, 6.0, 0, 1.0, 2, 0),
-        Loaded(FILTER_PEQ, -500, 6.0, 0, 1.0, 2, 0),
-        Loaded(FILTER_PEQ, 1000, NAN, 0, 1.0, 2, 0),
-        Loaded(FILTER_PEQ, 1000, 1e6, 0, 1.0, 2, 0),
-        Loaded(FILTER_LOW_SHELF, 0, 6.0, 0, 1.0, 2, 1),
-        Loaded(FILTER_HIGH_SHELF, 1000, INFINITY, 0, 1.0, 2, 0),
-        Loaded(FILTER_LOW_PASS, 0, 0.0, 0, 1.0, 0, 3),
-        Loaded(FILTER_LOW_PASS, -20, 0.0, 0, 1.0, 1, 2),
-        Loaded(FILTER_HIGH_PASS, 96000, 0.0, 0, 1.0, 2, 1),
-        Loaded(FILTER_HIGH_PASS, 2000000, 0.0, 0, 1.0, 1, 3),
+        Loaded({.type = FILTER_PEQ, .freq = 0, .gain = 6.0, .family = 2, .slope = 0}),
+        Loaded({.type = FILTER_PEQ, .freq = -500, .gain = 6.0, .family = 2, .slope = 0}),
+        Loaded({.type = FILTER_PEQ, .freq = 1000, .gain = NAN, .family = 2, .slope = 0}),
+        Loaded({.type = FILTER_PEQ, .freq = 1000, .gain = 1e6, .family = 2, .slope = 0}),
+        Loaded({.type = FILTER_LOW_SHELF, .freq = 0, .gain = 6.0, .family = 2, .slope = 1}),
+        Loaded({.type = FILTER_HIGH_SHELF, .freq = 1000, .gain = INFINITY, .family = 2, .slope = 0}),
+        Loaded({.type = FILTER_LOW_PASS, .freq = 0, .gain = 0.0, .family = 0, .slope = 3}),
+        Loaded({.type = FILTER_LOW_PASS, .freq = -20, .gain = 0.0, .family = 1, .slope = 2}),
+        Loaded({.type = FILTER_HIGH_PASS, .freq = 96000, .gain = 0.0, .family = 2, .slope = 1}),
+        Loaded({.type = FILTER_HIGH_PASS, .freq = 2000000, .gain = 0.0, .family = 1, .slope = 3}),
     };
     for (const CFilter& f : cases)
         for (double v : f.GetCurve())

@@ -1,6 +1,7 @@
 #include "model/Filter.h"
 
 #include "model/Archive.h"
+#include "FilterFields.h"
 
 #include <gtest/gtest.h>
 
@@ -80,13 +81,7 @@ TEST(Filter, GainIndexRoundsHalfUp)
         {-30.0, 0}, {15.0, 450}, {-0.04, 300}, {-0.06, 299}, {0.05, 301}, {14.6, 446},
     };
     for (const auto& c : cases) {
-        CFilter f;
-        CArchive out;
-        out << std::int32_t(0) << std::int32_t(1000) << std::int32_t(1000) << c.gain << std::int32_t(0) << 1.0
-            << std::int32_t(2) << std::int32_t(0) << std::int32_t(0);
-        CArchive in(out.Data());
-        f.Serialize(in);
-        EXPECT_EQ(f.GetGainIndex(), c.index) << c.gain;
+        EXPECT_EQ(Loaded({.gain = c.gain}).GetGainIndex(), c.index) << c.gain;
     }
     for (int i = 0; i <= 450; ++i) {
         CFilter f;
@@ -134,11 +129,7 @@ TEST(Filter, BandwidthIndexStaysInsideTheQTable)
         for (int qMode : {1, 2}) {
             CFilter g;
             g.SetQMode(qMode);
-            CArchive out;
-            out << std::int32_t(0) << std::int32_t(1000) << std::int32_t(1000) << 6.0 << std::int32_t(0) << bw
-                << std::int32_t(2) << std::int32_t(0) << std::int32_t(0);
-            CArchive in(out.Data());
-            g.Serialize(in);
+            LoadFields(g, {.gain = 6.0, .bandwidth = bw});
             const int i = g.GetBandwidthIndex();
             EXPECT_GE(i, 0) << bw;
             EXPECT_LT(i, qMode == 1 ? QTABLE_FINE_SIZE : QTABLE_COARSE_SIZE) << bw;
@@ -236,13 +227,9 @@ TEST(Filter, CrossoverSlewsOneOctavePerFrame)
 TEST(Filter, DamagedSentFrequencyTakesTheFrequency)
 {
     for (int sent : {0, -40}) {
-        CArchive out;
-        out << std::int32_t(FILTER_HIGH_PASS) << std::int32_t(500) << std::int32_t(sent) << 0.0 << std::int32_t(0)
-            << 0.05 << std::int32_t(2) << std::int32_t(0) << std::int32_t(9);
         CFilter f;
         f.SetEQBand(0);
-        CArchive in(out.Data());
-        f.Serialize(in);
+        LoadFields(f, {.type = FILTER_HIGH_PASS, .freq = 500, .sent = sent, .bandwidth = 0.05, .band = 9});
         f.SetChanged(0);
         EXPECT_EQ(f.GetSentFreq(), 500) << sent;
         EXPECT_EQ(f.IsChanged(), 1) << sent;
