@@ -74,8 +74,6 @@ public:
     const CAudio_InData* GetInData(int i) const { return m_InRoute.GetAt(i); }
     CAudio_OutData* GetOutData(int i) { return m_OutRoute.GetAt(i); }
     const CAudio_OutData* GetOutData(int i) const { return m_OutRoute.GetAt(i); }
-    CAudio_InRoute& GetInRoute() { return m_InRoute; }
-    CAudio_OutRoute& GetOutRoute() { return m_OutRoute; }
 
     // Lays out every channel's curve on the graph's plot area and recomputes it.
     void SetGraphRect(const CRect& plot);
