@@ -413,7 +413,4 @@ TEST(AudioInData, LoadRecordCutsALongNameAndClampsCodesThatIndexTables)
         k360.GetFilter(i)->SetQMode(2);
     k360.LoadRecord(rec);
     EXPECT_EQ(k360.GetFilter(0)->GetBandwidthIndex(), 59);
-
-    // Drawing the loaded channel stays within the plot's arithmetic.
-    k480.SetGraphRect(CRect(35, 10, 635, 310));
 }
