@@ -18,6 +18,8 @@ public:
     CEQ() = default;
     CEQ(const CEQ&) = delete;
     CEQ& operator=(const CEQ&) = delete;
+    CEQ(CEQ&&) = default;
+    CEQ& operator=(CEQ&&) = default;
 
     // Creates n filters: n - 2 bypassed peaking bands numbered 0.., then the
     // high-pass (10 Hz, off) and the low-pass (30 kHz, off), both numbered with
