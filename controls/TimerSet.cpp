@@ -1,0 +1,32 @@
+#include "controls/TimerSet.h"
+
+#include <QTimer>
+
+CTimerSet::CTimerSet(QObject* owner, std::function<void(int id)> onTimer)
+    : m_owner(owner), m_onTimer(std::move(onTimer))
+{
+}
+
+void CTimerSet::SetTimer(int id, int ms)
+{
+    QTimer*& timer = m_timers[id];
+    if (!timer) {
+        // Parented to the owner, so it goes with it.
+        timer = new QTimer(m_owner);
+        QObject::connect(timer, &QTimer::timeout, m_owner, [this, id] { m_onTimer(id); });
+    }
+    timer->start(ms);
+}
+
+void CTimerSet::KillTimer(int id)
+{
+    auto it = m_timers.find(id);
+    if (it != m_timers.end())
+        it->second->stop();
+}
+
+bool CTimerSet::IsRunning(int id) const
+{
+    auto it = m_timers.find(id);
+    return it != m_timers.end() && it->second->isActive();
+}

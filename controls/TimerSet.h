@@ -1,0 +1,27 @@
+#pragma once
+// SetTimer / KillTimer for a widget: one QTimer per timer id, each calling the
+// owner's OnTimer(id). Tests call OnTimer(id) themselves instead of waiting.
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+class QTimer;
+
+class CTimerSet {
+public:
+    CTimerSet(QObject* owner, std::function<void(int id)> onTimer);
+    CTimerSet(const CTimerSet&) = delete;
+    CTimerSet& operator=(const CTimerSet&) = delete;
+
+    // Starts (or restarts with the new period) the timer of that id.
+    void SetTimer(int id, int ms);
+    void KillTimer(int id);
+    bool IsRunning(int id) const;
+
+private:
+    QObject* m_owner;
+    std::function<void(int)> m_onTimer;
+    std::map<int, QTimer*> m_timers;
+};
