@@ -1,5 +1,6 @@
 #include "controls/NumType.h"
 
+#include "model/DataDefine.h"
 #include "model/Message.h"
 
 #include <algorithm>
@@ -162,6 +163,15 @@ std::optional<Span> SpanOf(int type, const NumFields& f, bool quiet)
                         return static_cast<int>((x + offset) * 10 / (step * 10) + 0.0005);
                     }};
     }
+    case NUMTYPE_Q_FINE:
+    case NUMTYPE_Q_COARSE: {
+        const bool fine = type == NUMTYPE_Q_FINE;
+        // The tables fall from 28.852 (index 0) to 0.404 (the last index).
+        Span span(fine ? g_QTableFine.back() : g_QTableCoarse.back(), fine ? g_QTableFine.front() : g_QTableCoarse.front(),
+                  [fine](double q) { return fine ? QToBandwidthIndexFine(q) : QToBandwidthIndexCoarse(q); });
+        span.quietMessage = true;
+        return span;
+    }
     default:
         return std::nullopt;
     }
@@ -193,6 +203,13 @@ template <std::size_t N>
 std::string Listed(const char* const (&texts)[N], int code)
 {
     return code >= 0 && code < static_cast<int>(N) ? texts[code] : "";
+}
+
+// A table's Q by bandwidth index; an index outside the table shows nothing.
+template <std::size_t N>
+std::string QText(const std::array<double, N>& table, int code)
+{
+    return code >= 0 && code < static_cast<int>(N) ? Fixed(table[code], 3) : "";
 }
 
 }  // namespace
@@ -293,6 +310,10 @@ std::optional<std::string> NumTypeText(int type, const NumFields& f)
         return Fixed(code * 0.05 + 0.05, 2);
     case NUMTYPE_SCALED:
         return Fixed(code * f.step - f.offset, 1);
+    case NUMTYPE_Q_FINE:
+        return QText(g_QTableFine, code);
+    case NUMTYPE_Q_COARSE:
+        return QText(g_QTableCoarse, code);
     case NUMTYPE_SLOPE:
         return Listed(kSlopeTexts, code);
     case NUMTYPE_RATIO:

@@ -78,6 +78,13 @@ TEST(NumType, DisplayRules)
         {NUMTYPE_SCALED, With(kGain360, 560), "20.0"},
         {NUMTYPE_SCALED, Fields(400, 0, 550, 0.1, 40.0), "0.0"},
         {NUMTYPE_SCALED, Fields(100, 0, 100, 0.1, -2.0), "12.0"},
+        {NUMTYPE_Q_FINE, Fields(0, 0, 295), "28.852"},
+        {NUMTYPE_Q_FINE, Fields(95, 0, 295), "1.414"},
+        {NUMTYPE_Q_FINE, Fields(295, 0, 295), "0.404"},
+        {NUMTYPE_Q_FINE, Fields(296, 0, 295), ""},
+        {NUMTYPE_Q_COARSE, Fields(19, 0, 59), "1.414"},
+        {NUMTYPE_Q_COARSE, Fields(60, 0, 59), ""},
+        {NUMTYPE_Q_COARSE, Fields(-1, 0, 59), ""},
         {NUMTYPE_SLOPE, Fields(2, 0, 3), "24"},
         {NUMTYPE_SLOPE, Fields(4, 0, 3), ""},
         {NUMTYPE_RATIO, Fields(0, 0, 7), "1:1"},
@@ -134,6 +141,12 @@ TEST(NumType, EntryRulesWithOutOfRangeCorrections)
         {NUMTYPE_SCALED, kGain360, "25", 560, true},
         {NUMTYPE_SCALED, kGain360, "-40", 0, true},
         {NUMTYPE_SCALED, Fields(0, 0, 130, 1.0, 120.0), "-10", 110, false},
+        {NUMTYPE_Q_FINE, Fields(0, 0, 295), "50", 0, true},
+        {NUMTYPE_Q_FINE, Fields(0, 0, 295), "0.1", 295, true},
+        {NUMTYPE_Q_FINE, Fields(0, 0, 295), "1.5", 90, false},
+        {NUMTYPE_Q_COARSE, Fields(0, 0, 59), "1.5", 18, false},
+        {NUMTYPE_Q_COARSE, Fields(0, 0, 59), "0.404", 59, false},
+        {NUMTYPE_Q_COARSE, Fields(0, 0, 59), "-2", 59, true},
     };
     for (const EntryCase& c : cases) {
         CMessageRecorder rec;
@@ -273,11 +286,18 @@ TEST(NumType, QuietRereadingTakesOnlyValuesInsideTheLimits)
     }
 }
 
-TEST(NumType, QuietRereadingOfTheK480MsAboveItsMaximumShowsTheMessage)
+TEST(NumType, QuietRereadingShowsTheMessageForTheK480MsAndQTypes)
 {
     CMessageRecorder rec;
     EXPECT_EQ(NumTypeReread(NUMTYPE_DELAY_MS, k480Delay, "2000"), 52473);
-    EXPECT_EQ(rec.Texts(), std::vector<std::string>{"Out of Range"});
+    // A Q outside the table keeps the code.
+    EXPECT_FALSE(NumTypeReread(NUMTYPE_Q_FINE, Fields(7, 0, 295), "50"));
+    EXPECT_FALSE(NumTypeReread(NUMTYPE_Q_COARSE, Fields(7, 0, 59), "0.2"));
+    EXPECT_EQ(rec.Texts(), std::vector<std::string>(3, "Out of Range"));
+    rec.Clear();
+    EXPECT_EQ(NumTypeReread(NUMTYPE_Q_FINE, Fields(7, 0, 295), "10"), 10);
+    EXPECT_EQ(NumTypeReread(NUMTYPE_Q_COARSE, Fields(7, 0, 59), "10"), 2);
+    EXPECT_TRUE(rec.Entries().empty());
 }
 
 TEST(NumType, NumbersAreReadFromTheStartOfTheText)
