@@ -24,6 +24,9 @@ public:
 
     // True once a load ran out of data or met a malformed string.
     bool Failed() const { return m_bFailed; }
+    // Marks the load as failed: for readers that meet a value no file of the
+    // kind can hold. Later reads then yield zero, as after running out of data.
+    void Fail() { m_bFailed = true; }
     // Loading: bytes not yet read.
     std::size_t Remaining() const { return m_data.size() - m_pos; }
     std::size_t Position() const { return m_pos; }

@@ -1,0 +1,163 @@
+#include "model/ProgramsFile.h"
+
+#include "model/Archive.h"
+#include "model/ValueLimits.h"
+
+#include <cstdint>
+
+namespace ProgramsFile {
+namespace {
+
+using namespace ValueLimits;
+
+constexpr std::size_t kNameLength = 8;
+
+template <class T>
+T Read(CArchive& ar)
+{
+    T v{};
+    ar >> v;
+    return v;
+}
+
+std::uint16_t ReadFreq(CArchive& ar)
+{
+    // Frequencies are signed in the band record; hold both readings to 10..30000.
+    const auto raw = static_cast<std::int16_t>(Read<std::uint16_t>(ar));
+    return static_cast<std::uint16_t>(Hold<int>(raw, kMinFreq, kMaxFreq));
+}
+
+std::string ReadName(CArchive& ar)
+{
+    std::string name = Read<std::string>(ar);
+    if (name.size() > kNameLength)
+        name.resize(kNameLength);
+    return name;
+}
+
+template <class T>
+T Upto(CArchive& ar, int max)
+{
+    return static_cast<T>(std::min<int>(Read<T>(ar), max));
+}
+
+// The band block puts the gain index before the frequency.
+void StoreBand(CArchive& ar, const BandRecord& band)
+{
+    ar << band.gainIndex << static_cast<std::uint16_t>(band.frequency) << band.bandwidthIndex
+       << band.slope << band.type;
+}
+
+void LoadBand(CArchive& ar, BandRecord& band, int model)
+{
+    band.gainIndex = Upto<std::uint16_t>(ar, kMaxGainIndex);
+    band.frequency = static_cast<std::int16_t>(ReadFreq(ar));
+    band.bandwidthIndex = Upto<std::uint16_t>(ar, MaxBandwidthIndex(model));
+    band.slope = Upto<std::uint8_t>(ar, kMaxShelfSlope);
+    band.type = Upto<std::uint8_t>(ar, kMaxBandType);
+}
+
+void StoreXovers(CArchive& ar, std::uint16_t hpFreq, std::uint8_t hpFamily, std::uint8_t hpSlope,
+                 std::uint16_t lpFreq, std::uint8_t lpFamily, std::uint8_t lpSlope)
+{
+    ar << hpFreq << hpFamily << hpSlope << lpFreq << lpFamily << lpSlope;
+}
+
+template <class Record>
+void LoadXovers(CArchive& ar, Record& r)
+{
+    r.highPassFreq = ReadFreq(ar);
+    r.highPassFamily = Upto<std::uint8_t>(ar, kMaxFamily);
+    r.highPassSlope = Upto<std::uint8_t>(ar, kMaxXoverSlope);
+    r.lowPassFreq = ReadFreq(ar);
+    r.lowPassFamily = Upto<std::uint8_t>(ar, kMaxFamily);
+    r.lowPassSlope = Upto<std::uint8_t>(ar, kMaxXoverSlope);
+}
+
+void StoreInput(CArchive& ar, const InChannelRecord& in)
+{
+    for (const BandRecord& band : in.bands)
+        StoreBand(ar, band);
+    ar << in.mute << in.polarity << in.delay << in.gain << in.extra1 << in.extra2;
+    StoreXovers(ar, in.highPassFreq, in.highPassFamily, in.highPassSlope, in.lowPassFreq, in.lowPassFamily,
+                in.lowPassSlope);
+    ar << in.gateThreshold << in.gateOff << in.name;
+}
+
+void LoadInput(CArchive& ar, InChannelRecord& in, int model)
+{
+    for (BandRecord& band : in.bands)
+        LoadBand(ar, band, model);
+    in.mute = Switch(Read<std::uint8_t>(ar));
+    in.polarity = Switch(Read<std::uint8_t>(ar));
+    in.delay = Upto<std::uint16_t>(ar, static_cast<int>(MaxDelay(model)));
+    in.gain = Upto<std::uint16_t>(ar, MaxInGain(model));
+    in.extra1 = Switch(Read<std::uint8_t>(ar));
+    in.extra2 = Read<std::uint8_t>(ar);
+    LoadXovers(ar, in);
+    in.gateThreshold = Read<std::uint8_t>(ar);
+    in.gateOff = Read<std::uint8_t>(ar);
+    in.name = ReadName(ar);
+}
+
+void StoreOutput(CArchive& ar, const OutChannelRecord& out)
+{
+    for (const BandRecord& band : out.bands)
+        StoreBand(ar, band);
+    ar << out.mute << out.polarity << out.delay << out.gain << out.route << out.spare;
+    StoreXovers(ar, out.highPassFreq, out.highPassFamily, out.highPassSlope, out.lowPassFreq,
+                out.lowPassFamily, out.lowPassSlope);
+    ar << out.threshold << out.attack << out.release << out.level2 << out.ratio << out.mode << out.autoTimes
+       << out.name;
+}
+
+void LoadOutput(CArchive& ar, OutChannelRecord& out, int model)
+{
+    for (BandRecord& band : out.bands)
+        LoadBand(ar, band, model);
+    out.mute = Switch(Read<std::uint8_t>(ar));
+    out.polarity = Switch(Read<std::uint8_t>(ar));
+    out.delay = Upto<std::uint16_t>(ar, static_cast<int>(MaxDelay(model)));
+    out.gain = Upto<std::uint16_t>(ar, MaxOutGain(model));
+    out.route = Read<std::uint8_t>(ar);
+    out.spare = Read<std::uint8_t>(ar);
+    LoadXovers(ar, out);
+    out.threshold = Upto<std::uint16_t>(ar, kMaxStoredThreshold);
+    out.attack = Upto<std::uint8_t>(ar, kMaxAttack);
+    out.release = Upto<std::uint8_t>(ar, kMaxRelease);
+    out.level2 = Read<std::uint8_t>(ar);
+    out.ratio = Upto<std::uint8_t>(ar, kMaxRatio);
+    out.mode = Read<std::uint8_t>(ar);
+    out.autoTimes = Read<std::uint8_t>(ar);
+    out.name = ReadName(ar);
+}
+
+}  // namespace
+
+void StoreProgram(CArchive& ar, const ProgramRecord& program)
+{
+    ar << program.name;
+    for (const InChannelRecord& in : program.inputs)
+        StoreInput(ar, in);
+    for (const OutChannelRecord& out : program.outputs)
+        StoreOutput(ar, out);
+}
+
+void LoadProgram(CArchive& ar, ProgramRecord& program, int model)
+{
+    program.name = Read<std::string>(ar);
+    for (InChannelRecord& in : program.inputs)
+        LoadInput(ar, in, model);
+    for (OutChannelRecord& out : program.outputs)
+        LoadOutput(ar, out, model);
+}
+
+void ClearGates(ProgramRecord& program)
+{
+    for (InChannelRecord& in : program.inputs) {
+        in.gateThreshold = 0;
+        in.gateOff = 0;
+    }
+}
+
+}  // namespace ProgramsFile

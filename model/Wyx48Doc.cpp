@@ -1,0 +1,138 @@
+#include "model/Wyx48Doc.h"
+
+#include "model/Archive.h"
+#include "model/AudioInData.h"
+
+#include <memory>
+
+namespace {
+
+// Stored-program slots before the first read from the processor or the first
+// file load: every channel on, inverted, at gain code 400, with flat bands at
+// 1000 Hz and open crossovers, and no names. Every value lies within the
+// ranges of all three models, so such slots survive a file round trip.
+template <class Record>
+void FillChannelDefaults(Record& r)
+{
+    for (BandRecord& band : r.bands)
+        band = BandRecord{1000, 300, 0, 0, 0};
+    r.mute = 1;
+    r.polarity = 1;
+    r.delay = 0;
+    r.gain = 400;
+    r.highPassFreq = 20;
+    r.highPassFamily = 2;
+    r.highPassSlope = 0;
+    r.lowPassFreq = 20000;
+    r.lowPassFamily = 2;
+    r.lowPassSlope = 0;
+}
+
+ProgramRecord DefaultProgram()
+{
+    ProgramRecord program;
+    for (InChannelRecord& in : program.inputs)
+        FillChannelDefaults(in);
+    for (OutChannelRecord& out : program.outputs) {
+        FillChannelDefaults(out);
+        out.route = 1;
+        out.threshold = 80;
+    }
+    return program;
+}
+
+}  // namespace
+
+CWyx48Doc::CWyx48Doc() : m_WorkProgram(DefaultProgram())
+{
+    m_Programs.fill(m_WorkProgram);
+}
+
+void CWyx48Doc::SetModel(int model)
+{
+    m_nModel = model;
+    for (int i = 0; i < m_AudioData.GetInCount(); ++i)
+        m_AudioData.GetInData(i)->SetGateThreshold(0);
+}
+
+bool CWyx48Doc::OnNewDocument()
+{
+    m_strTitle.clear();
+    return true;
+}
+
+void CWyx48Doc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        m_AudioData.Serialize(ar);
+        return;
+    }
+    // Read and check the whole file on a scratch image of the same model
+    // first; only a file that passes is then loaded into the document's image,
+    // whose channels the form and its dialogs hold pointers to.
+    const std::size_t start = ar.Position();
+    auto scratch = std::make_unique<CAudio_Data>();
+    scratch->SetModel(m_AudioData.GetModel());
+    scratch->Serialize(ar);
+    if (ar.Failed() || ar.Remaining() != 0) {
+        ar.Fail();
+        return;
+    }
+    CArchive checked(Bytes(ar.Data().begin() + static_cast<std::ptrdiff_t>(start), ar.Data().end()));
+    m_AudioData.Serialize(checked);
+}
+
+void CWyx48Doc::SerializePrograms(CArchive& ar)
+{
+    const bool k240 = m_nModel == 3;
+    if (ar.IsStoring()) {
+        for (const ProgramRecord& slot : m_Programs) {
+            m_WorkProgram = slot;
+            if (k240)
+                ProgramsFile::ClearGates(m_WorkProgram);
+            ProgramsFile::StoreProgram(ar, m_WorkProgram);
+        }
+        return;
+    }
+    // The slots take the file over only once all 30 sections were read whole.
+    auto loaded = std::make_unique<std::array<ProgramRecord, ProgramsFile::kProgramCount>>();
+    for (ProgramRecord& program : *loaded) {
+        ProgramsFile::LoadProgram(ar, program, m_nModel);
+        if (k240)
+            ProgramsFile::ClearGates(program);
+    }
+    if (ar.Failed() || ar.Remaining() != 0) {
+        ar.Fail();
+        return;
+    }
+    m_Programs = std::move(*loaded);
+    m_WorkProgram = m_Programs.back();
+}
+
+CWyx48Doc::Bytes CWyx48Doc::SaveProgramFile()
+{
+    CArchive ar;
+    Serialize(ar);
+    return ar.TakeData();
+}
+
+bool CWyx48Doc::LoadProgramFile(const Bytes& data)
+{
+    CArchive ar(data);
+    Serialize(ar);
+    return !ar.Failed();
+}
+
+CWyx48Doc::Bytes CWyx48Doc::SaveProgramsFile()
+{
+    CArchive ar;
+    SerializePrograms(ar);
+    return ar.TakeData();
+}
+
+bool CWyx48Doc::LoadProgramsFile(const Bytes& data)
+{
+    CArchive ar(data);
+    SerializePrograms(ar);
+    return !ar.Failed();
+}
