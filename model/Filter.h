@@ -101,6 +101,12 @@ public:
     void SetChanged(int changed);
 
     void Serialize(CArchive& ar);
+    // After a load from a program file: false when the band number is not the
+    // one of the filter's position or a double is not finite; otherwise holds
+    // every value to the processor's ranges (a crossover to its own type,
+    // crossoverType; -1 for an EQ band) and sets a crossover's sent frequency
+    // to its frequency. No flag changes.
+    bool HoldLoaded(int bandNumber, int crossoverType);
     // Copies the filter's values; its identity (band number, EQ-band flag,
     // Q mode, plot size, changed flag) stays.
     void Copy(const CFilter& other);
