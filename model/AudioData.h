@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+class CArchive;
 struct ProgramRecord;
 
 class CAudio_Data {
@@ -87,6 +88,10 @@ public:
     // settings, model and channel flags stay; the bands are left marked
     // changed; no curve is recomputed.
     void LoadProgramRecord(const ProgramRecord& record);
+
+    // The single-program file: the program name, then every input's and
+    // every output's section. Device settings and the model are not stored.
+    void Serialize(CArchive& ar);
 
 private:
     int m_nPlotHeight = 0;

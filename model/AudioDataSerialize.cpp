@@ -10,7 +10,6 @@
 #include "model/AudioData.h"
 
 #include "model/Archive.h"
-#include "model/ChannelCodes.h"
 #include "model/Filter.h"
 #include "model/ValueLimits.h"
 
@@ -38,6 +37,21 @@ void Expect(CArchive& ar, std::uint8_t code)
 
 // Stores or loads the channel's filter set; on loading each filter must keep
 // the band number its position gives it, and its values are held to range.
+// Replaces the channel's name as a file holds it, raising no flag.
+void LoadName(CArchive& ar, CAudio_Channel& channel)
+{
+    const bool named = channel.IsNameChanged();
+    channel.SetName(Read<std::string>(ar));
+    channel.SetNameChanged(named);
+}
+
+template <class Route>
+void SerializeRoute(CArchive& ar, Route& route)
+{
+    for (int i = 0; i < route.GetCount(); ++i)
+        route.GetAt(i)->Serialize(ar);
+}
+
 template <class Channel>
 void SerializeFilters(CArchive& ar, Channel& channel)
 {
@@ -66,7 +80,7 @@ void CAudio_InData::Serialize(CArchive& ar)
            << static_cast<std::uint32_t>(m_nExtra2) << m_nGateThreshold << m_nGateOff << m_nLevelGroupCode
            << m_nChannelCode;
     } else {
-        ChannelCodes::StoreName(m_Name, Read<std::string>(ar));
+        LoadName(ar, *this);
         m_nMute = Switch(Read<std::uint8_t>(ar));
         m_nPolarity = Switch(Read<std::uint8_t>(ar));
         m_nDelay = std::min(Read<std::uint32_t>(ar), MaxDelay(m_nModel));
@@ -84,8 +98,7 @@ void CAudio_InData::Serialize(CArchive& ar)
 
 void CAudio_InRoute::Serialize(CArchive& ar)
 {
-    for (CAudio_InData& channel : m_Channels)
-        channel.Serialize(ar);
+    SerializeRoute(ar, *this);
 }
 
 void CAudio_OutData::Serialize(CArchive& ar)
@@ -98,7 +111,7 @@ void CAudio_OutData::Serialize(CArchive& ar)
            << static_cast<std::int32_t>(m_nMode) << static_cast<std::int32_t>(m_nAuto) << m_nCompGroupCode
            << m_nChannelCode;
     } else {
-        ChannelCodes::StoreName(m_Name, Read<std::string>(ar));
+        LoadName(ar, *this);
         m_nReserved1 = Read<std::int32_t>(ar);
         Expect(ar, m_nNameGroupCode);
         m_nMute = Switch(Read<std::uint8_t>(ar));
@@ -123,8 +136,7 @@ void CAudio_OutData::Serialize(CArchive& ar)
 
 void CAudio_OutRoute::Serialize(CArchive& ar)
 {
-    for (CAudio_OutData& channel : m_Channels)
-        channel.Serialize(ar);
+    SerializeRoute(ar, *this);
 }
 
 void CAudio_Data::Serialize(CArchive& ar)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class CArchive;
 struct InChannelRecord;
 
 class CAudio_InData : public CAudio_Channel {
@@ -38,6 +39,8 @@ public:
     // Loads the channel from the device's record form. No channel flag; the
     // bands are left marked changed. No curve update.
     void LoadRecord(const InChannelRecord& record);
+    // The channel's section of the single-program file.
+    void Serialize(CArchive& ar);
 
 private:
     // The K240 has no noise gate: its gate fields are kept at 0.
@@ -55,4 +58,6 @@ private:
 class CAudio_InRoute : public CChannelRoute<CAudio_InData, 4> {
 public:
     CAudio_InRoute();
+    // Each input's section in order, no count.
+    void Serialize(CArchive& ar);
 };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+class CArchive;
 struct OutChannelRecord;
 
 class CAudio_OutData : public CAudio_Channel {
@@ -64,6 +65,8 @@ public:
     // Loads the channel from the device's record form (its spare byte is not
     // used). No channel flag; the bands are left marked changed. No curve update.
     void LoadRecord(const OutChannelRecord& record);
+    // The channel's section of the single-program file.
+    void Serialize(CArchive& ar);
 
 private:
     std::string RouteText(int input) const;
@@ -89,4 +92,6 @@ private:
 class CAudio_OutRoute : public CChannelRoute<CAudio_OutData, 8> {
 public:
     CAudio_OutRoute();
+    // Each output's section in order, no count.
+    void Serialize(CArchive& ar);
 };

@@ -20,11 +20,9 @@ T Read(CArchive& ar)
     return v;
 }
 
-std::uint16_t ReadFreq(CArchive& ar)
+std::uint16_t ReadXoverFreq(CArchive& ar)
 {
-    // Frequencies are signed in the band record; hold both readings to 10..30000.
-    const auto raw = static_cast<std::int16_t>(Read<std::uint16_t>(ar));
-    return static_cast<std::uint16_t>(Hold<int>(raw, kMinFreq, kMaxFreq));
+    return static_cast<std::uint16_t>(Hold<int>(Read<std::uint16_t>(ar), kMinFreq, kMaxFreq));
 }
 
 std::string ReadName(CArchive& ar)
@@ -50,11 +48,11 @@ void StoreBand(CArchive& ar, const BandRecord& band)
 
 void LoadBand(CArchive& ar, BandRecord& band, int model)
 {
-    band.gainIndex = Upto<std::uint16_t>(ar, kMaxGainIndex);
-    band.frequency = static_cast<std::int16_t>(ReadFreq(ar));
-    band.bandwidthIndex = Upto<std::uint16_t>(ar, MaxBandwidthIndex(model));
-    band.slope = Upto<std::uint8_t>(ar, kMaxShelfSlope);
-    band.type = Upto<std::uint8_t>(ar, kMaxBandType);
+    BandRecord raw;
+    ar >> raw.gainIndex;
+    raw.frequency = static_cast<std::int16_t>(Read<std::uint16_t>(ar));
+    ar >> raw.bandwidthIndex >> raw.slope >> raw.type;
+    band = ClampedBand(raw, model);
 }
 
 void StoreXovers(CArchive& ar, std::uint16_t hpFreq, std::uint8_t hpFamily, std::uint8_t hpSlope,
@@ -66,10 +64,10 @@ void StoreXovers(CArchive& ar, std::uint16_t hpFreq, std::uint8_t hpFamily, std:
 template <class Record>
 void LoadXovers(CArchive& ar, Record& r)
 {
-    r.highPassFreq = ReadFreq(ar);
+    r.highPassFreq = ReadXoverFreq(ar);
     r.highPassFamily = Upto<std::uint8_t>(ar, kMaxFamily);
     r.highPassSlope = Upto<std::uint8_t>(ar, kMaxXoverSlope);
-    r.lowPassFreq = ReadFreq(ar);
+    r.lowPassFreq = ReadXoverFreq(ar);
     r.lowPassFamily = Upto<std::uint8_t>(ar, kMaxFamily);
     r.lowPassSlope = Upto<std::uint8_t>(ar, kMaxXoverSlope);
 }

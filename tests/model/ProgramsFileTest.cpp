@@ -297,7 +297,7 @@ TEST(ProgramsFile, ChannelNamesKeepTheirBytesUpToEight)
     doc->m_Programs[4].name = std::string(300, 'P');
     auto target = MakeDoc(1);
     ASSERT_TRUE(target->LoadProgramsFile(doc->SaveProgramsFile()));
-    EXPECT_EQ(target->m_Programs[4].inputs[1].name, "\xB2\xE2 LongNa");
+    EXPECT_EQ(target->m_Programs[4].inputs[1].name, "\xB2\xE2 LongN");
     EXPECT_EQ(target->m_Programs[4].outputs[7].name, "12345678");
     EXPECT_EQ(target->m_Programs[4].name, std::string(300, 'P'));
 }
