@@ -55,10 +55,11 @@ void LoadBand(CArchive& ar, BandRecord& band, int model)
     band = ClampedBand(raw, model);
 }
 
-void StoreXovers(CArchive& ar, std::uint16_t hpFreq, std::uint8_t hpFamily, std::uint8_t hpSlope,
-                 std::uint16_t lpFreq, std::uint8_t lpFamily, std::uint8_t lpSlope)
+template <class Record>
+void StoreXovers(CArchive& ar, const Record& r)
 {
-    ar << hpFreq << hpFamily << hpSlope << lpFreq << lpFamily << lpSlope;
+    ar << r.highPassFreq << r.highPassFamily << r.highPassSlope << r.lowPassFreq << r.lowPassFamily
+       << r.lowPassSlope;
 }
 
 template <class Record>
@@ -72,24 +73,37 @@ void LoadXovers(CArchive& ar, Record& r)
     r.lowPassSlope = Upto<std::uint8_t>(ar, kMaxXoverSlope);
 }
 
+// What input and output blocks begin with: bands, mute, polarity, delay, gain.
+template <class Record>
+void StoreLevel(CArchive& ar, const Record& r)
+{
+    for (const BandRecord& band : r.bands)
+        StoreBand(ar, band);
+    ar << r.mute << r.polarity << r.delay << r.gain;
+}
+
+template <class Record>
+void LoadLevel(CArchive& ar, Record& r, int model, int maxGain)
+{
+    for (BandRecord& band : r.bands)
+        LoadBand(ar, band, model);
+    r.mute = Switch(Read<std::uint8_t>(ar));
+    r.polarity = Switch(Read<std::uint8_t>(ar));
+    r.delay = Upto<std::uint16_t>(ar, static_cast<int>(MaxDelay(model)));
+    r.gain = Upto<std::uint16_t>(ar, maxGain);
+}
+
 void StoreInput(CArchive& ar, const InChannelRecord& in)
 {
-    for (const BandRecord& band : in.bands)
-        StoreBand(ar, band);
-    ar << in.mute << in.polarity << in.delay << in.gain << in.extra1 << in.extra2;
-    StoreXovers(ar, in.highPassFreq, in.highPassFamily, in.highPassSlope, in.lowPassFreq, in.lowPassFamily,
-                in.lowPassSlope);
+    StoreLevel(ar, in);
+    ar << in.extra1 << in.extra2;
+    StoreXovers(ar, in);
     ar << in.gateThreshold << in.gateOff << in.name;
 }
 
 void LoadInput(CArchive& ar, InChannelRecord& in, int model)
 {
-    for (BandRecord& band : in.bands)
-        LoadBand(ar, band, model);
-    in.mute = Switch(Read<std::uint8_t>(ar));
-    in.polarity = Switch(Read<std::uint8_t>(ar));
-    in.delay = Upto<std::uint16_t>(ar, static_cast<int>(MaxDelay(model)));
-    in.gain = Upto<std::uint16_t>(ar, MaxInGain(model));
+    LoadLevel(ar, in, model, MaxInGain(model));
     in.extra1 = Switch(Read<std::uint8_t>(ar));
     in.extra2 = Read<std::uint8_t>(ar);
     LoadXovers(ar, in);
@@ -100,23 +114,16 @@ void LoadInput(CArchive& ar, InChannelRecord& in, int model)
 
 void StoreOutput(CArchive& ar, const OutChannelRecord& out)
 {
-    for (const BandRecord& band : out.bands)
-        StoreBand(ar, band);
-    ar << out.mute << out.polarity << out.delay << out.gain << out.route << out.spare;
-    StoreXovers(ar, out.highPassFreq, out.highPassFamily, out.highPassSlope, out.lowPassFreq,
-                out.lowPassFamily, out.lowPassSlope);
+    StoreLevel(ar, out);
+    ar << out.route << out.spare;
+    StoreXovers(ar, out);
     ar << out.threshold << out.attack << out.release << out.level2 << out.ratio << out.mode << out.autoTimes
        << out.name;
 }
 
 void LoadOutput(CArchive& ar, OutChannelRecord& out, int model)
 {
-    for (BandRecord& band : out.bands)
-        LoadBand(ar, band, model);
-    out.mute = Switch(Read<std::uint8_t>(ar));
-    out.polarity = Switch(Read<std::uint8_t>(ar));
-    out.delay = Upto<std::uint16_t>(ar, static_cast<int>(MaxDelay(model)));
-    out.gain = Upto<std::uint16_t>(ar, MaxOutGain(model));
+    LoadLevel(ar, out, model, MaxOutGain(model));
     out.route = Read<std::uint8_t>(ar);
     out.spare = Read<std::uint8_t>(ar);
     LoadXovers(ar, out);

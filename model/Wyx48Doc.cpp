@@ -109,30 +109,27 @@ void CWyx48Doc::SerializePrograms(CArchive& ar)
     m_WorkProgram = m_Programs.back();
 }
 
-CWyx48Doc::Bytes CWyx48Doc::SaveProgramFile()
+namespace {
+
+using Serializer = void (CWyx48Doc::*)(CArchive&);
+
+CWyx48Doc::Bytes Save(CWyx48Doc& doc, Serializer serialize)
 {
     CArchive ar;
-    Serialize(ar);
+    (doc.*serialize)(ar);
     return ar.TakeData();
 }
 
-bool CWyx48Doc::LoadProgramFile(const Bytes& data)
+bool Load(CWyx48Doc& doc, Serializer serialize, const CWyx48Doc::Bytes& data)
 {
     CArchive ar(data);
-    Serialize(ar);
+    (doc.*serialize)(ar);
     return !ar.Failed();
 }
 
-CWyx48Doc::Bytes CWyx48Doc::SaveProgramsFile()
-{
-    CArchive ar;
-    SerializePrograms(ar);
-    return ar.TakeData();
-}
+}  // namespace
 
-bool CWyx48Doc::LoadProgramsFile(const Bytes& data)
-{
-    CArchive ar(data);
-    SerializePrograms(ar);
-    return !ar.Failed();
-}
+CWyx48Doc::Bytes CWyx48Doc::SaveProgramFile() { return Save(*this, &CWyx48Doc::Serialize); }
+bool CWyx48Doc::LoadProgramFile(const Bytes& data) { return Load(*this, &CWyx48Doc::Serialize, data); }
+CWyx48Doc::Bytes CWyx48Doc::SaveProgramsFile() { return Save(*this, &CWyx48Doc::SerializePrograms); }
+bool CWyx48Doc::LoadProgramsFile(const Bytes& data) { return Load(*this, &CWyx48Doc::SerializePrograms, data); }
