@@ -6,6 +6,9 @@
 #include "model/Filter.h"
 
 #include <QImage>
+// Mouse events go through the window system interface, as a real pointer's
+// do: moves outside the window reach the graph only through Qt's grab.
+#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -197,11 +200,11 @@ TEST_F(FStaticTest, CurvesClipToThePlot)
     shelf->SetGainIndex(450);
     // Output 1: -40 dB gain and a -30 dB band fall below the bottom.
     CAudio_OutData* out = audio->GetOutData(0);
-    out->SetGain(0);
+    out->SetGain(100);
     CFilter* cut = out->GetFilter(0);
     cut->SetFreq(1000);
     cut->SetGainIndex(0);
-    cut->SetBandwidthIndex(295);
+    cut->SetBandwidthIndex(95);
     graph->DrawGraph();
     const QImage img = Shot();
     const QColor red = Rgb(in->GetColor()), blue = Rgb(out->GetColor());
@@ -211,7 +214,7 @@ TEST_F(FStaticTest, CurvesClipToThePlot)
     EXPECT_TRUE(RowHolds(img, 11, red));
     for (int y = 250; y < kHeight; ++y)
         EXPECT_FALSE(RowHolds(img, y, blue)) << y;
-    EXPECT_TRUE(RowHolds(img, 248, blue));
+    EXPECT_TRUE(RowHolds(img, YOf(-30), blue));
     EXPECT_FALSE(RowHolds(img, 100, red, 636, kWidth));
 }
 
@@ -230,9 +233,13 @@ TEST_F(FStaticTest, OutOfRangeFilterValuesStillDraw)
     audio->GetOutData(0)->GetHighPass()->SetFreq(-5);
     audio->GetOutData(0)->GetLowPass()->SetFreq(0);
     const QColor red = Rgb(audio->GetInData(0)->GetColor());
+    const QColor blue = Rgb(audio->GetOutData(0)->GetColor());
     for (int mode : {0, 1, 3}) {
         graph->SetMode(mode);
-        EXPECT_TRUE(RowHolds(Shot(), YOf(0), red, 40, 300)) << mode;
+        const QImage img = Shot();
+        EXPECT_TRUE(RowHolds(img, YOf(10), red, 40, 635)) << mode;
+        // The edited input is drawn last, on top.
+        EXPECT_TRUE(RowHolds(img, YOf(0), mode == 1 ? red : blue, 40, 300)) << mode;
     }
 }
 
@@ -339,7 +346,7 @@ TEST_F(FStaticTest, DragIsNoticedOnceAtTheNextTick)
         int mode;
         int band;
     };
-    for (Case c : {Case{1, 3}, Case{2, 2}}) {
+    for (Case c : {Case{2, 2}, Case{1, 3}}) {
         SetUpGraph(1);
         CFilter* band = c.mode == 1 ? audio->GetInData(1)->GetFilter(c.band) : audio->GetOutData(4)->GetFilter(c.band);
         band->SetFreq(500);
