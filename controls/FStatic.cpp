@@ -59,15 +59,13 @@ const CRect& HandleRect(const CFilter& f, int handle)
 }  // namespace
 
 CFStatic::CFStatic(QWidget* parent, int id)
-    : QWidget(parent), m_nId(id)
+    : QWidget(parent), CControlId(id), m_timers(this, [this](int timer) { OnTimer(timer); })
 {
     // The platform's system font the scale and the handle numbers were drawn
     // in: a bold sans in a 16 px cell.
     m_font = Theme::Font(QStringLiteral("Arial"), 12, true);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_timer3.setInterval(kNoticePeriodMs);
-    connect(&m_timer3, &QTimer::timeout, this, [this] { OnTimer(kNoticeTimer); });
 }
 
 void CFStatic::SetAudioData(CAudio_Data* audio)
@@ -83,7 +81,7 @@ void CFStatic::InitGraph()
 {
     m_bInit = true;
     LayOut();
-    m_timer3.start();
+    m_timers.SetTimer(kNoticeTimer, kNoticePeriodMs);
 }
 
 void CFStatic::LayOut()

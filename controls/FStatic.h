@@ -7,12 +7,13 @@
 // through its own drag operations; the notify window hears of it at most once
 // per tick of timer 3 (300 ms).
 
+#include "controls/ControlId.h"
 #include "controls/GraphScale.h"
+#include "controls/TimerSet.h"
 #include "model/Rect.h"
 
 #include <QCursor>
 #include <QFont>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -25,7 +26,7 @@ class CFilter;
 class QPainter;
 struct RgbColor;
 
-class CFStatic : public QWidget {
+class CFStatic : public QWidget, public CControlId {
     Q_OBJECT
 
 public:
@@ -33,8 +34,6 @@ public:
     static constexpr int kNoticePeriodMs = 300;
 
     explicit CFStatic(QWidget* parent = nullptr, int id = 0);
-
-    int GetId() const { return m_nId; }
 
     // Set-up, in the forms' order: SetAudioData, InitGraph, SetMode(0),
     // SetNotifyWnd, DrawGraph.
@@ -101,7 +100,6 @@ private:
     void TrackCrossover(CPoint point);
     void DragStep(int handle, CPoint point, bool inside);
 
-    int m_nId;
     CCurveNotify* m_pNotifyWnd = nullptr;
     CAudio_Data* m_pAudio = nullptr;
     int m_nInChannel = 0;
@@ -121,5 +119,5 @@ private:
     QCursor m_cursorDrag{Qt::SizeAllCursor};
 
     QFont m_font;
-    QTimer m_timer3;
+    CTimerSet m_timers;
 };

@@ -4,6 +4,7 @@
 // where the level and frequency labels go. Label offsets are the ones that put
 // each label under or beside its grid line at the forms' graph size.
 
+#include "model/Filter.h"
 #include "model/Rect.h"
 
 #include <array>
@@ -11,8 +12,8 @@
 namespace GraphScale {
 
 // Margins of the plot inside the client area.
-inline constexpr int kLeft = 35;
-inline constexpr int kTop = 10;
+inline constexpr int kLeft = PLOT_LEFT;
+inline constexpr int kTop = PLOT_TOP;
 inline constexpr int kRight = 10;
 inline constexpr int kBottom = 20;
 
