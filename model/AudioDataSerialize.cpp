@@ -35,8 +35,6 @@ void Expect(CArchive& ar, std::uint8_t code)
         ar.Fail();
 }
 
-// Stores or loads the channel's filter set; on loading each filter must keep
-// the band number its position gives it, and its values are held to range.
 // Replaces the channel's name as a file holds it, raising no flag.
 void LoadName(CArchive& ar, CAudio_Channel& channel)
 {
@@ -52,6 +50,8 @@ void SerializeRoute(CArchive& ar, Route& route)
         route.GetAt(i)->Serialize(ar);
 }
 
+// Stores or loads the channel's filter set; on loading each filter must keep
+// the band number its position gives it, and its values are held to range.
 template <class Channel>
 void SerializeFilters(CArchive& ar, Channel& channel)
 {
