@@ -1,0 +1,56 @@
+#include "app/ChildFrame.h"
+
+#include "app/DocTemplate.h"
+#include "app/View.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+CChildFrame::CChildFrame(QWidget* parent) : QWidget(parent), m_pScroll(new QScrollArea(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pScroll);
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    // The view fills the frame and keeps at least its template size.
+    m_pScroll->setWidgetResizable(true);
+}
+
+CChildFrame::~CChildFrame()
+{
+    // The view goes before the document it points to.
+    DestroyView();
+    delete m_pScroll;
+    m_pView = nullptr;
+}
+
+bool CChildFrame::LoadFrame(std::unique_ptr<CDocument> doc, CView* view, const CDocTemplate* tpl)
+{
+    m_pDocument = std::move(doc);
+    m_pTemplate = tpl;
+    m_pView = view;
+    m_pView->SetDocument(m_pDocument.get());
+    m_pScroll->setWidget(m_pView);
+    return m_pView->Create();
+}
+
+void CChildFrame::InitialUpdateFrame()
+{
+    if (m_pView)
+        m_pView->OnInitialUpdate();
+}
+
+void CChildFrame::CloseFrame()
+{
+    DestroyView();
+    hide();
+    deleteLater();
+}
+
+void CChildFrame::DestroyView()
+{
+    if (m_pView && !m_bViewDestroyed) {
+        m_bViewDestroyed = true;
+        m_pView->OnDestroy();
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The transfer box (dialog 104, "Connecting"): modal, blinking
+// "transmitting Data" while a batch transfer runs, closing itself on the first
+// 200 ms tick at which the watched flag (the form's waiting flag) is clear.
+// The user cannot close it; the form's timers and the port's events go on
+// while it is up, which is what moves the batch along.
+
+#include "app/Dialog.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QTimer>
+
+class CDisplayDlg : public CDialog {
+    Q_OBJECT
+public:
+    static constexpr int kTimerBlink = 8;
+    static constexpr int kBlinkMs = 200;
+
+    CDisplayDlg();
+
+    // The form points this at its waiting flag before each run (not owned).
+    bool* m_pbWatch = nullptr;
+
+    void OnTimer(int id);
+
+    bool GetBlink() const { return m_bBlink; }
+    QColor GetTextColor() const { return m_crText; }
+    bool IsTimerRunning() const { return m_timer.isActive(); }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnClose() override {}
+    void OnCancel() override {}
+    bool PreTranslateMessage(QEvent* e) override;
+    void done(int result) override;
+
+private:
+    void SetTextColor(const QColor& c);
+
+    QLabel m_static;
+    QString m_strText;
+    bool m_bBlink = true;
+    QColor m_crText;
+    QTimer m_timer;
+};

@@ -1,0 +1,81 @@
+#pragma once
+// The shell's side of a document: what the frames need of it (new-document
+// initialisation, saving, title and path). The data class itself is plain C++
+// of the model layer; CDocumentOf<Doc> holds one and forwards to it, so the
+// shell works with whatever document class the templates are given.
+
+#include "model/Archive.h"
+
+#include <QFile>
+#include <QString>
+
+#include <concepts>
+
+class CDocument {
+public:
+    CDocument() = default;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+    virtual ~CDocument() = default;
+
+    // The framework's new-document path (only the start page's document).
+    virtual bool OnNewDocument();
+    // Writes the document to the file; false when it cannot.
+    virtual bool OnSaveDocument(const QString& path);
+    // False for a document with nothing to save.
+    virtual bool CanSave() const { return false; }
+
+    const QString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString& title) { m_strTitle = title; }
+    const QString& GetPathName() const { return m_strPathName; }
+    void SetPathName(const QString& path) { m_strPathName = path; }
+
+private:
+    QString m_strTitle;
+    QString m_strPathName;
+};
+
+template <class Doc>
+class CDocumentOf final : public CDocument {
+public:
+    Doc& GetData() { return m_doc; }
+    const Doc& GetData() const { return m_doc; }
+
+    bool OnNewDocument() override
+    {
+        if (!CDocument::OnNewDocument())
+            return false;
+        if constexpr (requires(Doc& d) { d.OnNewDocument(); })
+            return static_cast<bool>(m_doc.OnNewDocument());
+        return true;
+    }
+
+    bool CanSave() const override { return kSerializable; }
+
+    bool OnSaveDocument(const QString& path) override
+    {
+        if constexpr (kSerializable) {
+            CArchive ar;
+            m_doc.Serialize(ar);
+            const auto& bytes = ar.Data();
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                && f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
+                       == static_cast<qint64>(bytes.size())
+                && f.flush();
+        }
+        return CDocument::OnSaveDocument(path);
+    }
+
+private:
+    static constexpr bool kSerializable = requires(Doc& d, CArchive& ar) { d.Serialize(ar); };
+    Doc m_doc;
+};
+
+// The data of a document made by CDocumentOf<Doc>, or nullptr.
+template <class Doc>
+Doc* GetDocumentData(CDocument* doc)
+{
+    auto* d = dynamic_cast<CDocumentOf<Doc>*>(doc);
+    return d ? &d->GetData() : nullptr;
+}

@@ -1,0 +1,264 @@
+#include "app/MainFrame.h"
+
+#include "app/ChildFrame.h"
+#include "app/CommandIds.h"
+#include "app/DocTemplate.h"
+#include "app/Document.h"
+#include "app/View.h"
+#include "app/Wyx48App.h"
+#include "controls/BitmapStore.h"
+#include "model/Message.h"
+#include "model/WindowMessages.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+namespace {
+
+struct ModelSwitch {
+    unsigned command;
+    const char* viewClass;
+    const char* caption;
+};
+
+constexpr ModelSwitch kSwitches[] = {
+    {wm::ID_SELECT_4X8, "CWyx48View", "Tonvel1.2 K480"},
+    {wm::ID_SELECT_3X6, "CWyx36View", "Tonvel1.2 K360"},
+    {wm::ID_SELECT_2X4, "CWyx24View", "Tonvel1.2 K240"},
+    {wm::ID_SELECT_START, "WyxCaptionView", "Tonvel1.2"},
+};
+
+struct Accelerator {
+    const char* keys;
+    unsigned command;
+};
+
+// The accelerators of resource 128; they stay in force whichever menu shows.
+constexpr Accelerator kAccelerators[] = {
+    {"Ctrl+N", wm::ID_FILE_NEW},      {"Ctrl+O", wm::ID_FILE_OPEN},      {"Ctrl+S", wm::ID_FILE_SAVE},
+    {"Ctrl+Z", wm::ID_EDIT_UNDO},     {"Ctrl+X", wm::ID_EDIT_CUT},       {"Ctrl+C", wm::ID_EDIT_COPY},
+    {"Ctrl+V", wm::ID_EDIT_PASTE},    {"Alt+Backspace", wm::ID_EDIT_UNDO}, {"Shift+Del", wm::ID_EDIT_CUT},
+    {"Ctrl+Ins", wm::ID_EDIT_COPY},   {"Shift+Ins", wm::ID_EDIT_PASTE},  {"F6", wm::ID_NEXT_PANE},
+    {"Shift+F6", wm::ID_PREV_PANE},
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame() = default;
+
+CMainFrame::~CMainFrame()
+{
+    delete m_pChild;
+}
+
+bool CMainFrame::LoadFrame()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(CWyx48App::kTitle);
+    setWindowIcon(QIcon(BitmapStore::Load(128)));
+    // Neither resized nor maximised.
+    setFixedSize(kWidth, kHeight);
+    move(0, 0);
+    BuildMenus();
+    BuildAccelerators();
+    ShowMenu();
+    return true;
+}
+
+void CMainFrame::BuildMenus()
+{
+    auto command = [this](QMenu* menu, const QString& text, unsigned id) {
+        QAction* a = menu->addAction(text);
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        return a;
+    };
+    m_pFileMenu = new QMenu(QStringLiteral("&File"), this);
+    command(m_pFileMenu, QStringLiteral("&New\tCtrl+N"), wm::ID_FILE_NEW);
+    command(m_pFileMenu, QStringLiteral("&Open...\tCtrl+O"), wm::ID_FILE_OPEN);
+    m_pFileMenu->addSeparator();
+    m_pRecentAnchor = m_pFileMenu->addSeparator();
+    command(m_pFileMenu, QStringLiteral("E&xit"), wm::ID_APP_EXIT);
+    m_pHelpMenu = new QMenu(QStringLiteral("&Help"), this);
+    command(m_pHelpMenu, QStringLiteral("&About Tonvel1.0..."), wm::ID_APP_ABOUT);
+
+    m_pChildMenuItem = new QAction(QString(), this);
+    m_pChildMenuItem->setData(wm::ID_CHILD_MENU_ITEM);
+    connect(m_pChildMenuItem, &QAction::triggered, this, [this] { OnCommand(wm::ID_CHILD_MENU_ITEM); });
+    UpdateRecentFileMenu();
+}
+
+void CMainFrame::BuildAccelerators()
+{
+    for (const Accelerator& acc : kAccelerators) {
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(QString::fromLatin1(acc.keys)));
+        a->setData(acc.command);
+        const unsigned id = acc.command;
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        addAction(a);
+    }
+}
+
+void CMainFrame::UpdateRecentFileMenu()
+{
+    qDeleteAll(m_recentActions);
+    m_recentActions.clear();
+    CWyx48App* app = AfxGetApp();
+    const int count = app ? static_cast<int>(app->RecentFiles().Files().size()) : 0;
+    if (count == 0) {
+        auto* placeholder = new QAction(QStringLiteral("Recent File"), m_pFileMenu);
+        placeholder->setData(wm::ID_FILE_MRU_FILE1);
+        placeholder->setEnabled(false);
+        m_recentActions << placeholder;
+    }
+    for (int i = 0; i < count; ++i) {
+        auto* a = new QAction(app->RecentFiles().GetDisplayName(i), m_pFileMenu);
+        const unsigned id = wm::ID_FILE_MRU_FILE1 + static_cast<unsigned>(i);
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_recentActions << a;
+    }
+    m_pFileMenu->insertActions(m_pRecentAnchor, m_recentActions);
+}
+
+void CMainFrame::ShowMenu()
+{
+    menuBar()->clear();
+    if (m_pChild) {
+        menuBar()->addAction(m_pChildMenuItem);
+    } else {
+        menuBar()->addMenu(m_pFileMenu);
+        menuBar()->addMenu(m_pHelpMenu);
+    }
+}
+
+void CMainFrame::PostCommand(unsigned id)
+{
+    QMetaObject::invokeMethod(this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::OnCommand(unsigned id)
+{
+    switch (id) {
+    case wm::ID_SELECT_4X8: OnSelect4x8(); break;
+    case wm::ID_SELECT_3X6: OnSelect3x6(); break;
+    case wm::ID_SELECT_2X4: OnSelect2x4(); break;
+    case wm::ID_SELECT_START: OnSelectStart(); break;
+    case wm::ID_FILE_SAVE: OnFileSave(); break;
+    case wm::ID_FILE_CLOSE: CloseActiveChild(); break;
+    case wm::ID_APP_EXIT: close(); break;
+    case wm::ID_APP_ABOUT:
+        if (CWyx48App* app = AfxGetApp())
+            app->OnAppAbout();
+        break;
+    case wm::ID_FILE_NEW:
+        if (CWyx48App* app = AfxGetApp())
+            app->OnFileNew();
+        break;
+    case wm::ID_FILE_OPEN:
+        if (CWyx48App* app = AfxGetApp())
+            app->OnFileOpen();
+        break;
+    default:
+        // The recent files would open a second document, and the edit and
+        // pane commands have no handler: nothing happens.
+        break;
+    }
+}
+
+void CMainFrame::OnSelect4x8() { SwitchView(wm::ID_SELECT_4X8); }
+void CMainFrame::OnSelect3x6() { SwitchView(wm::ID_SELECT_3X6); }
+void CMainFrame::OnSelect2x4() { SwitchView(wm::ID_SELECT_2X4); }
+void CMainFrame::OnSelectStart() { SwitchView(wm::ID_SELECT_START); }
+
+void CMainFrame::SwitchView(unsigned command)
+{
+    CWyx48App* app = AfxGetApp();
+    if (!app || !app->m_pModelTemplate)
+        return;
+    for (const ModelSwitch& s : kSwitches) {
+        if (s.command != command)
+            continue;
+        if (OpenChild(app->m_pModelTemplate->CreateNewDocument(), QString::fromLatin1(s.viewClass),
+                      *app->m_pModelTemplate))
+            setWindowTitle(QString::fromLatin1(s.caption));
+        return;
+    }
+}
+
+CChildFrame* CMainFrame::OpenChild(std::unique_ptr<CDocument> doc, const QString& viewClass, const CDocTemplate& tpl)
+{
+    CWyx48App* app = AfxGetApp();
+    if (!app || !app->Views().IsRegistered(viewClass))
+        return nullptr;
+    CloseActiveChild();
+    auto* frame = new CChildFrame;
+    if (!frame->LoadFrame(std::move(doc), app->Views().Create(viewClass), &tpl)) {
+        qWarning("the view %s could not be built", qPrintable(viewClass));
+        delete frame;
+        ShowMenu();
+        return nullptr;
+    }
+    m_pChild = frame;
+    setCentralWidget(frame);
+    ShowMenu();
+    frame->show();
+    frame->InitialUpdateFrame();
+    return frame;
+}
+
+void CMainFrame::CloseActiveChild()
+{
+    if (!m_pChild)
+        return;
+    CChildFrame* old = m_pChild;
+    m_pChild = nullptr;
+    takeCentralWidget();
+    old->setParent(this);
+    old->CloseFrame();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    CloseActiveChild();
+    event->accept();
+}
+
+bool CMainFrame::DoSave(const QString& path)
+{
+    CDocument* doc = m_pChild ? m_pChild->GetActiveDocument() : nullptr;
+    if (!doc || !doc->CanSave())
+        return false;
+    if (!doc->OnSaveDocument(path)) {
+        ShowMessage("Failed to save document.", MessageIcon::Warning);
+        return false;
+    }
+    doc->SetPathName(path);
+    doc->SetTitle(QFileInfo(path).fileName());
+    if (CWyx48App* app = AfxGetApp()) {
+        app->RecentFiles().Add(path);
+        UpdateRecentFileMenu();
+    }
+    return true;
+}
+
+void CMainFrame::OnFileSave()
+{
+    CDocument* doc = m_pChild ? m_pChild->GetActiveDocument() : nullptr;
+    if (!doc || !doc->CanSave())
+        return;
+    QString path = doc->GetPathName();
+    if (path.isEmpty())
+        path = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), doc->GetTitle());
+    if (!path.isEmpty())
+        DoSave(path);
+}

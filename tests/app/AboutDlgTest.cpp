@@ -1,0 +1,36 @@
+#include "app/AboutDlg.h"
+#include "app/CommandIds.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(AboutDlg, ShowsNameVersionAndEndsWithOk)
+{
+    CAboutDlg dlg;
+    QTimer::singleShot(0, &dlg, [&dlg] {
+        EXPECT_EQ(dlg.windowTitle(), "About Tonvel1.2");
+        // MS Sans Serif 8: 6 x 13 base units.
+        EXPECT_EQ(dlg.size(), QSize(353, 89));
+        QStringList texts;
+        for (QLabel* l : dlg.findChildren<QLabel*>())
+            texts << l->text();
+        EXPECT_TRUE(texts.contains("Tonvel1.2 Version 1.2"));
+        auto* ok = qobject_cast<QPushButton*>(dlg.GetDlgItem(wm::IDOK));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(ok->geometry(), QRect(267, 11, 75, 23));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(dlg.DoModal(), wm::IDOK);
+}
+
+TEST(AboutDlg, EscapeCancels)
+{
+    CAboutDlg dlg;
+    QTimer::singleShot(0, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+    EXPECT_EQ(dlg.DoModal(), wm::IDCANCEL);
+}

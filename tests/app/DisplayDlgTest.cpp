@@ -1,0 +1,104 @@
+#include "app/CommandIds.h"
+#include "app/DisplayDlg.h"
+#include "app/TemplateLoader.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+
+// The box as the form runs it: watching the form's waiting flag.
+class DisplayDlgTest : public ::testing::Test {
+protected:
+    void Open()
+    {
+        m_bWaiting = true;
+        m_dlg.m_pbWatch = &m_bWaiting;
+        ASSERT_TRUE(m_dlg.Create());
+        m_dlg.show();
+    }
+    bool m_bWaiting = false;
+    CDisplayDlg m_dlg;
+};
+
+}  // namespace
+
+TEST_F(DisplayDlgTest, ShowsItsTemplate)
+{
+    Open();
+    EXPECT_EQ(m_dlg.windowTitle(), "Connecting");
+    // Arial 10: two pixels per unit.
+    EXPECT_EQ(m_dlg.size(), QSize(374, 82));
+    auto* text = qobject_cast<QLabel*>(m_dlg.GetDlgItem(1187));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "transmitting Data");
+    EXPECT_EQ(text->geometry(), QRect(0, 0, 370, 82));
+    EXPECT_TRUE(text->font().bold());
+    EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
+}
+
+TEST_F(DisplayDlgTest, BlinksRedThenNavyWhileTheFlagIsSet)
+{
+    Open();
+    EXPECT_TRUE(m_dlg.GetBlink());
+    EXPECT_EQ(m_dlg.GetTextColor(), kNavy);
+    EXPECT_TRUE(m_dlg.IsTimerRunning());
+    const QColor expected[] = {kRed, kNavy, kRed, kNavy};
+    for (const QColor& c : expected) {
+        m_dlg.OnTimer(CDisplayDlg::kTimerBlink);
+        EXPECT_EQ(m_dlg.GetTextColor(), c);
+        EXPECT_TRUE(m_dlg.isVisible());
+    }
+    m_dlg.OnTimer(99);  // not its timer
+    EXPECT_EQ(m_dlg.GetTextColor(), kNavy);
+}
+
+TEST_F(DisplayDlgTest, ClosesOnTheFirstTickWithTheFlagClear)
+{
+    Open();
+    m_dlg.OnTimer(CDisplayDlg::kTimerBlink);
+    m_bWaiting = false;  // the last frame went out, or the link gave up
+    EXPECT_TRUE(m_dlg.isVisible());
+    m_dlg.OnTimer(CDisplayDlg::kTimerBlink);
+    EXPECT_FALSE(m_dlg.isVisible());
+    EXPECT_EQ(m_dlg.result(), wm::IDOK);
+    EXPECT_FALSE(m_dlg.IsTimerRunning());
+}
+
+TEST_F(DisplayDlgTest, CannotBeClosedByTheUser)
+{
+    Open();
+    QTest::keyClick(&m_dlg, Qt::Key_Escape);
+    QTest::keyClick(&m_dlg, Qt::Key_Return);
+    QTest::keyClick(&m_dlg, Qt::Key_Enter);
+    EXPECT_TRUE(m_dlg.isVisible());
+    EXPECT_FALSE(m_dlg.close());
+    EXPECT_TRUE(m_dlg.isVisible());
+    m_bWaiting = false;
+    m_dlg.OnTimer(CDisplayDlg::kTimerBlink);
+    EXPECT_FALSE(m_dlg.isVisible());
+}
+
+TEST_F(DisplayDlgTest, ModalRunEndsOnItsFirstTickEvenWhenTheBatchIsAlreadyDone)
+{
+    for (int run = 0; run < 2; ++run) {
+        m_bWaiting = true;
+        m_dlg.m_pbWatch = &m_bWaiting;
+        // The batch finishes at once; the box still opens and goes on its own tick.
+        QTimer::singleShot(0, &m_dlg, [this] {
+            m_bWaiting = false;
+            EXPECT_TRUE(m_dlg.isVisible());
+            EXPECT_EQ(m_dlg.GetTextColor(), kNavy);
+            m_dlg.OnTimer(CDisplayDlg::kTimerBlink);
+        });
+        EXPECT_EQ(m_dlg.DoModal(), wm::IDOK) << run;
+        EXPECT_FALSE(m_dlg.IsTimerRunning());
+    }
+}
