@@ -35,11 +35,9 @@ void CFontStatic::SetTextColor(QColor colour)
 
 std::optional<QFont> CFontStatic::CreatePaintFont() const
 {
-    QFont f = Theme::Font(m_strFont, m_nSize, m_bBold);
+    QFont f = Theme::FontByCellHeight(m_strFont, m_nSize, m_bBold);
     if (!QFontDatabase::hasFamily(f.family()))
         return std::nullopt;
-    // The size is a height in pixels whatever the face.
-    f.setPixelSize(m_nSize > 0 ? m_nSize : f.pixelSize());
     f.setWeight(m_bBold ? QFont::Black : QFont::Normal);
     f.setItalic(m_bItalic);
     f.setUnderline(m_bUnderlined);

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 CStateButton::CStateButton(QWidget* parent, int id)
-    : QAbstractButton(parent), m_nID(id), m_font(Theme::Font("Microsoft Verdana", 16))
+    : QAbstractButton(parent), m_nID(id), m_font(Theme::FontByCellHeight("Microsoft Verdana", 16))
 {
     // Connected first, so it runs before every handler the owner connects.
     connect(this, &QAbstractButton::clicked, this, &CStateButton::OnClicked);

@@ -1,6 +1,7 @@
 #include "controls/Theme.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -50,6 +51,15 @@ QFont Font(const QString& face, int pixelHeight, bool bold)
     QFont f(family);
     f.setPixelSize(px > 0 ? px : 11);
     f.setBold(bold);
+    return f;
+}
+
+QFont FontByCellHeight(const QString& face, int cellHeight, bool bold)
+{
+    QFont f = Font(face, cellHeight, bold);
+    f.setPixelSize(cellHeight > 0 ? cellHeight : f.pixelSize());
+    while (f.pixelSize() > 1 && QFontMetrics(f).height() > cellHeight)
+        f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
 

@@ -33,4 +33,8 @@ void SetDark(QWidget* w);
 // 11 px sans, "Microsoft Verdana" DejaVu Sans; others are asked for by name.
 QFont Font(const QString& face, int pixelHeight, bool bold = false);
 
+// The same face by a cell height in pixels (ascent plus descent), the way a
+// positive font height names a font: the largest size whose lines fit it.
+QFont FontByCellHeight(const QString& face, int cellHeight, bool bold = false);
+
 }  // namespace Theme

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 CTransparentStatic::CTransparentStatic(QWidget* parent, int id)
-    : QLabel(parent), m_nID(id), m_font(Theme::Font("Arial", 16, true))
+    : QLabel(parent), m_nID(id), m_font(Theme::FontByCellHeight("Arial", 16, true))
 {
     m_font.setWeight(QFont::Black);
     // A plain static: top left, wrapping at word breaks.
@@ -22,7 +22,7 @@ void CTransparentStatic::SetTextColor(QColor colour)
 
 void CTransparentStatic::SetFontSize(int height)
 {
-    m_font = Theme::Font("Arial", height);
+    m_font = Theme::FontByCellHeight("Arial", height);
     m_font.setWeight(QFont::Light);
     repaint();
 }

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 CXPButton::CXPButton(QWidget* parent, int id)
-    : QAbstractButton(parent), m_nID(id), m_font(Theme::Font("Microsoft Verdana", 16))
+    : QAbstractButton(parent), m_nID(id), m_font(Theme::FontByCellHeight("Microsoft Verdana", 16))
 {
     setCursor(Qt::SizeAllCursor);
 }

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 CXPStyleButton::CXPStyleButton(QWidget* parent, int id)
-    : QAbstractButton(parent), m_nID(id), m_font(Theme::Font("Arial", 16, true))
+    : QAbstractButton(parent), m_nID(id), m_font(Theme::FontByCellHeight("Arial", 16, true))
 {
     m_font.setWeight(QFont::Black);
 }

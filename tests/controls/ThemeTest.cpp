@@ -1,6 +1,8 @@
 #include "controls/BitmapStore.h"
 #include "controls/Theme.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 TEST(Theme, MapsTheOriginalFacesToInstalledOnes)
@@ -15,4 +17,17 @@ TEST(Theme, MapsTheOriginalFacesToInstalledOnes)
 TEST(BitmapStore, UnknownNumberGivesNullPixmap)
 {
     EXPECT_TRUE(BitmapStore::Load(99999).isNull());
+}
+
+TEST(Theme, CellHeightFontsFitTheirLines)
+{
+    for (int cell : {14, 16, 20}) {
+        const QFont f = Theme::FontByCellHeight("Arial", cell, true);
+        EXPECT_LE(QFontMetrics(f).height(), cell);
+        QFont bigger = f;
+        bigger.setPixelSize(f.pixelSize() + 1);
+        EXPECT_GT(QFontMetrics(bigger).height(), cell);
+    }
+    // Not held to the dialog font's 11 pixels.
+    EXPECT_GT(Theme::FontByCellHeight("MS Sans Serif", 20).pixelSize(), 11);
 }
