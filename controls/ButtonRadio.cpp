@@ -1,6 +1,6 @@
 #include "controls/ButtonRadio.h"
 
-CButtonRadio::CButtonRadio(QWidget* parent, int id) : QRadioButton(parent), m_nID(id)
+CButtonRadio::CButtonRadio(QWidget* parent, int id) : QRadioButton(parent), CControlId(id)
 {
     QPalette pal = palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -9,4 +9,5 @@ CButtonRadio::CButtonRadio(QWidget* parent, int id) : QRadioButton(parent), m_nI
     }
     setPalette(pal);
     setAutoFillBackground(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit Command(GetDlgCtrlID()); });
 }

@@ -2,15 +2,18 @@
 // Radio button whose label is drawn white straight over the parent's
 // background, with no box of its own.
 
+#include "controls/ControlId.h"
+
 #include <QRadioButton>
 
-class CButtonRadio : public QRadioButton {
+class CButtonRadio : public QRadioButton, public CControlId {
     Q_OBJECT
 public:
     explicit CButtonRadio(QWidget* parent = nullptr, int id = 0);
 
-    int GetDlgCtrlID() const { return m_nID; }
+signals:
+    // The click notice (WM_COMMAND with this control's ID), after clicked().
+    void Command(int id);
 
 private:
-    int m_nID;
 };

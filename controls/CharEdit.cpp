@@ -30,7 +30,7 @@ public:
 
 }  // namespace
 
-CCharEdit::CCharEdit(QWidget* parent, int id) : QLineEdit(parent), m_nID(id)
+CCharEdit::CCharEdit(QWidget* parent, int id) : QLineEdit(parent), CControlId(id)
 {
     setValidator(new CSingleByteValidator(this));
 }

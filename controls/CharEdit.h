@@ -3,17 +3,16 @@
 // text, whether typed, pasted or dropped, so the device gets single-byte text.
 // The owner sets the length limit with setMaxLength.
 
+#include "controls/ControlId.h"
+
 #include <QLineEdit>
 
-class CCharEdit : public QLineEdit {
+class CCharEdit : public QLineEdit, public CControlId {
     Q_OBJECT
 public:
     explicit CCharEdit(QWidget* parent = nullptr, int id = 0);
 
-    int GetDlgCtrlID() const { return m_nID; }
-
     static bool IsSingleByte(QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; }
 
 private:
-    int m_nID;
 };

@@ -4,9 +4,8 @@
 
 #include <cmath>
 
-CDynamicLED::CDynamicLED(QWidget* parent, int id) : QWidget(parent), m_nID(id)
+CDynamicLED::CDynamicLED(QWidget* parent, int id) : QWidget(parent), CControlId(id), m_timers(this, [this](int timer) { OnTimer(timer); })
 {
-    connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(IDT_LED_BLINK); });
 }
 
 void CDynamicLED::SetLED(QWidget*, int colour, int shape, int intervalMs)
@@ -14,7 +13,7 @@ void CDynamicLED::SetLED(QWidget*, int colour, int shape, int intervalMs)
     m_nColour = colour;
     m_nShape = shape;
     m_nInterval = intervalMs;
-    m_timer.start(intervalMs);
+    m_timers.SetTimer(IDT_LED_BLINK, intervalMs);
 }
 
 void CDynamicLED::SetBlink(bool blink)
@@ -30,7 +29,7 @@ void CDynamicLED::OnTimer(int id)
         // This tick still draws, so the lamp freezes on the shade it shows now.
         m_nInterval = 0;
         m_bBlink = true;
-        m_timer.stop();
+        m_timers.KillTimer(IDT_LED_BLINK); // nothing to do until the next SetLED
     }
     m_nDrawnShade = m_nShade == 1 ? 1 : 0;
     m_nShade = m_nShade == 1 ? 0 : 1;

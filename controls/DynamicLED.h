@@ -3,11 +3,13 @@
 // between a bright and a dark shade of one colour on a timer, or stands still
 // on the shade it drew last.
 
+#include "controls/ControlId.h"
+#include "controls/TimerSet.h"
+
 #include <QColor>
-#include <QTimer>
 #include <QWidget>
 
-class CDynamicLED : public QWidget {
+class CDynamicLED : public QWidget, public CControlId {
     Q_OBJECT
 public:
     static constexpr int ID_LED_RED = 2001;
@@ -20,8 +22,6 @@ public:
 
     explicit CDynamicLED(QWidget* parent = nullptr, int id = 0);
 
-    int GetDlgCtrlID() const { return m_nID; }
-
     // Sets colour, shape and blink period and (re)starts the blink timer. The
     // lamp always draws itself; owners pass the lamp as the window.
     void SetLED(QWidget* wnd, int colour, int shape, int intervalMs);
@@ -33,6 +33,7 @@ public:
     // The shade on show: -1 before the first tick, 0 dark, 1 bright.
     int DrawnShade() const { return m_nDrawnShade; }
     bool IsBlinking() const { return m_nInterval != 0; }
+    bool IsTimerRunning() const { return m_timers.IsRunning(IDT_LED_BLINK); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -40,12 +41,11 @@ protected:
 private:
     QColor ShadeColour(int shade) const;
 
-    int m_nID;
     int m_nColour = ID_LED_RED;
     int m_nShape = ID_SHAPE_ROUND;
     int m_nInterval = 0;
     int m_nShade = 0; // which shade the next tick draws; 0 is the dark one
     int m_nDrawnShade = -1;
     bool m_bBlink = true;
-    QTimer m_timer;
+    CTimerSet m_timers;
 };

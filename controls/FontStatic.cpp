@@ -6,7 +6,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 
-CFontStatic::CFontStatic(QWidget* parent, int id) : QLabel(parent), m_nID(id), m_crBackground(Theme::kBackground) {}
+CFontStatic::CFontStatic(QWidget* parent, int id) : QLabel(parent), CControlId(id), m_crBackground(Theme::kBackground) {}
 
 void CFontStatic::SetFontStyle(int flags)
 {

@@ -2,12 +2,14 @@
 // Static text in a font built from a face, a size and style flags, with its
 // own text and background colours (the blinking label of the transfer box).
 
+#include "controls/ControlId.h"
+
 #include <QColor>
 #include <QLabel>
 
 #include <optional>
 
-class CFontStatic : public QLabel {
+class CFontStatic : public QLabel, public CControlId {
     Q_OBJECT
 public:
     // Style flags of SetFontStyle and SetTextAndStyle.
@@ -20,8 +22,6 @@ public:
     static constexpr int FS_RIGHT = 0x80;
 
     explicit CFontStatic(QWidget* parent = nullptr, int id = 0);
-
-    int GetDlgCtrlID() const { return m_nID; }
 
     // Turns on the styles whose bits are set (never off) and sets the alignment.
     void SetFontStyle(int flags);
@@ -40,7 +40,6 @@ private:
     // The font of the face, size and styles; none when the face is not on this machine.
     std::optional<QFont> CreatePaintFont() const;
 
-    int m_nID;
     bool m_bBold = false;
     bool m_bItalic = false;
     bool m_bUnderlined = false;

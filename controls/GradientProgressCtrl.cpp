@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 CGradientProgressCtrl::CGradientProgressCtrl(QWidget* parent, int id)
-    : QProgressBar(parent), m_nID(id), m_clrBkGround(palette().color(QPalette::Button))
+    : QProgressBar(parent), CControlId(id), m_clrBkGround(palette().color(QPalette::Button))
 {
     setTextVisible(false);
 }

@@ -3,15 +3,15 @@
 // rest in the background colour (the device-ID search of the connect dialog).
 // Vertical when orientation() is vertical.
 
+#include "controls/ControlId.h"
+
 #include <QColor>
 #include <QProgressBar>
 
-class CGradientProgressCtrl : public QProgressBar {
+class CGradientProgressCtrl : public QProgressBar, public CControlId {
     Q_OBJECT
 public:
     explicit CGradientProgressCtrl(QWidget* parent = nullptr, int id = 0);
-
-    int GetDlgCtrlID() const { return m_nID; }
 
     // Stores the range and moves the position to its lower end.
     void SetRange(int lower, int upper);
@@ -22,7 +22,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int m_nID;
     int m_nLower = 0;
     int m_nUpper = 100;
     int m_nCurrentPosition = 0;

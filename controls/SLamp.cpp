@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-CSLamp::CSLamp(QWidget* parent, int id) : QWidget(parent), m_nID(id) {}
+CSLamp::CSLamp(QWidget* parent, int id) : QWidget(parent), CControlId(id) {}
 
 void CSLamp::Init()
 {

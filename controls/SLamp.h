@@ -2,16 +2,16 @@
 // Eight-segment vertical level meter beside each channel strip. The form feeds
 // it the level codes the device reports on every meter poll.
 
+#include "controls/ControlId.h"
+
 #include <QWidget>
 
 #include <array>
 
-class CSLamp : public QWidget {
+class CSLamp : public QWidget, public CControlId {
     Q_OBJECT
 public:
     explicit CSLamp(QWidget* parent = nullptr, int id = 0);
-
-    int GetDlgCtrlID() const { return m_nID; }
 
     // Lays the segments out in the current client area; call once the control
     // has its size.
@@ -29,7 +29,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int m_nID;
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nSegHeight = 0;

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 CStateButton::CStateButton(QWidget* parent, int id)
-    : QAbstractButton(parent), m_nID(id), m_font(Theme::FontByCellHeight("Microsoft Verdana", 16))
+    : QAbstractButton(parent), CControlId(id), m_font(Theme::FontByCellHeight("Microsoft Verdana", 16))
 {
     // Connected first, so it runs before every handler the owner connects.
     connect(this, &QAbstractButton::clicked, this, &CStateButton::OnClicked);
@@ -33,6 +33,7 @@ void CStateButton::OnClicked()
 {
     m_nState = m_nState == 0 ? 1 : 0;
     update();
+    emit Command(GetDlgCtrlID());
 }
 
 void CStateButton::paintEvent(QPaintEvent*)

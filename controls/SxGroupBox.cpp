@@ -11,7 +11,7 @@ constexpr int kInitialFontHeight = 16;
 }
 
 CSxGroupBox::CSxGroupBox(QWidget* parent, int id)
-    : QGroupBox(parent), m_nID(id), m_fontTitle(Theme::Font("Arial", 13, true))
+    : QGroupBox(parent), CControlId(id), m_fontTitle(Theme::Font("Arial", 13, true))
 {
 }
 

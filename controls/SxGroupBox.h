@@ -3,16 +3,16 @@
 // its top line. The title and its alignment are the group box's own
 // (title(), alignment()).
 
+#include "controls/ControlId.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
 
-class CSxGroupBox : public QGroupBox {
+class CSxGroupBox : public QGroupBox, public CControlId {
     Q_OBJECT
 public:
     explicit CSxGroupBox(QWidget* parent = nullptr, int id = 0);
-
-    int GetDlgCtrlID() const { return m_nID; }
 
     void SetTextColor(QColor colour, bool redraw = true);
 
@@ -27,7 +27,6 @@ protected:
 private:
     QString FormattedTitle() const { return QStringLiteral(" %1 ").arg(title()); }
 
-    int m_nID;
     QColor m_clrFrame1{160, 160, 160}; // shadow
     QColor m_clrFrame2{255, 255, 255}; // highlight
     int m_nLineWidth = 1;

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 CTransparentStatic::CTransparentStatic(QWidget* parent, int id)
-    : QLabel(parent), m_nID(id), m_font(Theme::FontByCellHeight("Arial", 16, true))
+    : QLabel(parent), CControlId(id), m_font(Theme::FontByCellHeight("Arial", 16, true))
 {
     m_font.setWeight(QFont::Black);
     // A plain static: top left, wrapping at word breaks.

@@ -3,16 +3,16 @@
 // background. Alignment and word wrap are the label's own (alignment(),
 // wordWrap()); a new text lets the parent repaint what lay under the old one.
 
+#include "controls/ControlId.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 
-class CTransparentStatic : public QLabel {
+class CTransparentStatic : public QLabel, public CControlId {
     Q_OBJECT
 public:
     explicit CTransparentStatic(QWidget* parent = nullptr, int id = 0);
-
-    int GetDlgCtrlID() const { return m_nID; }
 
     void SetTextColor(QColor colour);
     // A lighter "Arial" of that height in pixels.
@@ -22,7 +22,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int m_nID;
     QColor m_crText{255, 255, 255};
     QFont m_font;
 };

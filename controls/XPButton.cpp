@@ -6,9 +6,10 @@
 #include <QPainter>
 
 CXPButton::CXPButton(QWidget* parent, int id)
-    : QAbstractButton(parent), m_nID(id), m_font(Theme::FontByCellHeight("Microsoft Verdana", 16))
+    : QAbstractButton(parent), CControlId(id), m_font(Theme::FontByCellHeight("Microsoft Verdana", 16))
 {
     setCursor(Qt::SizeAllCursor);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit Command(GetDlgCtrlID()); });
 }
 
 void CXPButton::SetOffBitmap(int id)

@@ -3,16 +3,16 @@
 // current state stretched over the button, with an optional caption. The owner
 // changes the state; a click does not.
 
+#include "controls/ControlId.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 
-class CXPButton : public QAbstractButton {
+class CXPButton : public QAbstractButton, public CControlId {
     Q_OBJECT
 public:
     explicit CXPButton(QWidget* parent = nullptr, int id = 0);
-
-    int GetDlgCtrlID() const { return m_nID; }
 
     // Pictures by resource number; all three must be set before anything is
     // drawn (the spare one is never shown).
@@ -22,11 +22,14 @@ public:
     void SetState(int state);
     int GetState() const { return m_nState; }
 
+signals:
+    // The click notice (WM_COMMAND with this control's ID), after clicked().
+    void Command(int id);
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int m_nID;
     int m_nState = 0;
     int m_nOffBitmap = 0;
     int m_nOnBitmap = 0;

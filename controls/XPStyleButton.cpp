@@ -5,9 +5,10 @@
 #include <QPainter>
 
 CXPStyleButton::CXPStyleButton(QWidget* parent, int id)
-    : QAbstractButton(parent), m_nID(id), m_font(Theme::FontByCellHeight("Arial", 16, true))
+    : QAbstractButton(parent), CControlId(id), m_font(Theme::FontByCellHeight("Arial", 16, true))
 {
     m_font.setWeight(QFont::Black);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit Command(GetDlgCtrlID()); });
 }
 
 void CXPStyleButton::SetColors(QColor selectedFill, QColor unselectedFill)

@@ -2,16 +2,16 @@
 // Flat coloured push button with a "selected" flag that chooses between two
 // fill and two caption colours (channel and polarity buttons, dialog OK).
 
+#include "controls/ControlId.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 
-class CXPStyleButton : public QAbstractButton {
+class CXPStyleButton : public QAbstractButton, public CControlId {
     Q_OBJECT
 public:
     explicit CXPStyleButton(QWidget* parent = nullptr, int id = 0);
-
-    int GetDlgCtrlID() const { return m_nID; }
 
     // Fill colours; shown when something next repaints the button.
     void SetColors(QColor selectedFill, QColor unselectedFill);
@@ -19,11 +19,14 @@ public:
     void SetSelected(int selected);
     int GetSelected() const { return m_nSelected; }
 
+signals:
+    // The click notice (WM_COMMAND with this control's ID), after clicked().
+    void Command(int id);
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int m_nID;
     int m_nSelected = 1;
     QColor m_crSelectedFill{0, 0, 255};
     QColor m_crUnselectedFill{0, 0, 0};

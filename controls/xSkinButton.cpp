@@ -6,10 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CxSkinButton::CxSkinButton(QWidget* parent, int id) : QAbstractButton(parent), m_nID(id)
+CxSkinButton::CxSkinButton(QWidget* parent, int id) : QAbstractButton(parent), CControlId(id)
 {
     // Moves are what arm the hover look, so they must arrive without a button held.
     setMouseTracking(true);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit Command(GetDlgCtrlID()); });
 }
 
 void CxSkinButton::SetSkin(int normal, int down, int over, int disabled, int mask)

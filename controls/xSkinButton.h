@@ -3,23 +3,27 @@
 // disabled), shaped by a mask picture whose white pixels lie outside it. The
 // owner hears the ordinary clicked() of a push button.
 
+#include "controls/ControlId.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
 #include <QRegion>
 
-class CxSkinButton : public QAbstractButton {
+class CxSkinButton : public QAbstractButton, public CControlId {
     Q_OBJECT
 public:
     explicit CxSkinButton(QWidget* parent = nullptr, int id = 0);
-
-    int GetDlgCtrlID() const { return m_nID; }
 
     // Pictures by resource number, 0 for none. A mask gives the button its
     // shape and its size.
     void SetSkin(int normal, int down, int over, int disabled, int mask);
 
     bool IsHovering() const { return m_bHovering; }
+
+signals:
+    // The click notice (WM_COMMAND with this control's ID), after clicked().
+    void Command(int id);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -31,7 +35,6 @@ protected:
 private:
     void DrawFace(QPainter& p, const QPixmap& face);
 
-    int m_nID;
     QPixmap m_bNormal;
     QPixmap m_bDown;
     QPixmap m_bOver;

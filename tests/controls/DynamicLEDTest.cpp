@@ -43,6 +43,7 @@ TEST(DynamicLED, StopsBlinkingOneTickAfterSetBlinkFalseAndKeepsItsShadeOnRepaint
     l.led->SetBlink(false);
     l.Tick(); // draws once more, then freezes
     EXPECT_FALSE(l.led->IsBlinking());
+    EXPECT_FALSE(l.led->IsTimerRunning());
     EXPECT_EQ(l.Centre(), QColor(150, 0, 0));
     for (int i = 0; i < 3; ++i)
         l.Tick();
@@ -53,6 +54,7 @@ TEST(DynamicLED, StopsBlinkingOneTickAfterSetBlinkFalseAndKeepsItsShadeOnRepaint
     l.led->SetLED(l.led, CDynamicLED::ID_LED_GREEN, CDynamicLED::ID_SHAPE_ROUND, 600);
     l.led->SetBlink(true);
     EXPECT_TRUE(l.led->IsBlinking());
+    EXPECT_TRUE(l.led->IsTimerRunning());
     l.Tick();
     EXPECT_EQ(l.Centre(), QColor(0, 250, 0));
     l.Tick();

@@ -13,7 +13,7 @@ namespace {
 struct Form {
     QWidget parent;
     CxSkinButton* button = new CxSkinButton(&parent, 1500);
-    QSignalSpy clicks{button, &QAbstractButton::clicked};
+    QSignalSpy clicks{button, &CxSkinButton::Command};
     Form()
     {
         parent.resize(200, 80);
@@ -83,7 +83,8 @@ TEST(SkinButton, PressDraggedOutAndBackFollowsTheCursorAndReleaseOutsideGivesNoC
     EXPECT_EQ(f.clicks.count(), 0);
 
     QTest::mouseClick(f.button, Qt::LeftButton, {}, f.inside);
-    EXPECT_EQ(f.clicks.count(), 1);
+    ASSERT_EQ(f.clicks.count(), 1);
+    EXPECT_EQ(f.clicks.at(0).at(0).toInt(), 1500);
 }
 
 TEST(SkinButton, DoubleClickGivesTwoClicks)

@@ -25,11 +25,13 @@ struct Panel {
 TEST(StateButton, ClickFlipsTheStateBeforeTheOwnerHears)
 {
     Panel p;
-    std::vector<int> seen;
+    std::vector<int> seen, commands;
     QObject::connect(p.button, &QAbstractButton::clicked, [&] { seen.push_back(p.button->GetState()); });
+    QObject::connect(p.button, &CStateButton::Command, [&](int id) { commands.push_back(id * 10 + p.button->GetState()); });
     p.Click();
     p.Click();
     EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+    EXPECT_EQ(commands, (std::vector<int>{10010, 10011}));
 
     p.button->SetState(5);
     p.Click();
