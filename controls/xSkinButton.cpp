@@ -22,16 +22,14 @@ void CxSkinButton::SetSkin(int normal, int down, int over, int disabled, int mas
     m_bDisabled = load(disabled);
     m_bHasMask = false;
     m_hClipRgn = QRegion();
-    if (mask == 0)
-        return;
-    const QPixmap pm = BitmapStore::Load(mask);
-    if (pm.isNull())
-        return;
-    // Every non-white pixel of the mask is inside the button.
-    m_hClipRgn = QRegion(pm.createMaskFromColor(QColor(255, 255, 255), Qt::MaskInColor));
-    m_bHasMask = true;
-    resize(pm.size());
-    setMask(m_hClipRgn);
+    const QPixmap pm = mask != 0 ? BitmapStore::Load(mask) : QPixmap();
+    if (!pm.isNull()) {
+        // Every non-white pixel of the mask is inside the button.
+        m_hClipRgn = QRegion(pm.createMaskFromColor(QColor(255, 255, 255), Qt::MaskInColor));
+        m_bHasMask = true;
+        resize(pm.size());
+        setMask(m_hClipRgn);
+    }
     update();
 }
 

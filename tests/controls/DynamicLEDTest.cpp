@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "PixelProbe.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,9 +13,7 @@ struct Lamp {
     CDynamicLED* led = new CDynamicLED(&parent, 1009);
     Lamp()
     {
-        parent.resize(40, 40);
-        parent.setAutoFillBackground(true);
-        parent.setPalette(QPalette(QColor(10, 20, 30)));
+        probe::FillWith(parent, {40, 40}, QColor(10, 20, 30));
         led->setGeometry(5, 5, 12, 13);
     }
     void Tick() { led->OnTimer(CDynamicLED::IDT_LED_BLINK); }

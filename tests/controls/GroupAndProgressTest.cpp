@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include "PixelProbe.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,9 +18,7 @@ struct Dialog {
     CSxGroupBox* box = new CSxGroupBox(&parent, 1311);
     Dialog()
     {
-        parent.resize(220, 100);
-        parent.setAutoFillBackground(true);
-        parent.setPalette(QPalette(kParent));
+        probe::FillWith(parent, {220, 100}, kParent);
         box->setGeometry(0, 0, 200, 80);
         box->setTitle("INPUT");
         box->setAlignment(Qt::AlignHCenter);
@@ -60,14 +60,7 @@ TEST(SxGroupBox, CentredTitleLeavesAGapAsWideAsTheSpacedTitle)
 TEST(SxGroupBox, TitleInTheTitleColourOnlyWhileEnabled)
 {
     Dialog d;
-    auto yellow = [&] {
-        const QImage img = d.Grab();
-        int n = 0;
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 200; ++x)
-                n += img.pixelColor(x, y) == QColor(255, 255, 0);
-        return n;
-    };
+    auto yellow = [&] { return probe::CountColour(d.Grab(), QColor(255, 255, 0)); };
     EXPECT_GT(yellow(), 0);
     d.box->setEnabled(false);
     EXPECT_EQ(yellow(), 0);

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "PixelProbe.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,13 +68,7 @@ TEST(StateButton, OwnerColoursAndCaptionColourPerState)
     p.button->setText("OFF");
     p.button->SetColors(QColor(0, 141, 12), QColor(187, 47, 35));
     p.button->SetTextColors(Qt::white, Qt::white);
-    auto hasColour = [](const QImage& img, QColor c) {
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixelColor(x, y) == c)
-                    return true;
-        return false;
-    };
+    auto hasColour = [](const QImage& img, QColor c) { return probe::CountColour(img, c) > 0; };
     QImage img = p.Face();
     EXPECT_EQ(img.pixelColor(4, 4), QColor(0, 141, 12));
     EXPECT_TRUE(hasColour(img, Qt::white));

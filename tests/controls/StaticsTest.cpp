@@ -5,30 +5,21 @@
 #include <QApplication>
 #include <QImage>
 
+#include "PixelProbe.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 const QColor kParent(48, 54, 68);
 
-int CountColour(const QImage& img, QColor c, QRect area = {})
-{
-    if (area.isNull())
-        area = img.rect();
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += img.pixelColor(x, y) == c;
-    return n;
-}
+using probe::CountColour;
 
 struct Dialog {
     QWidget parent;
     Dialog()
     {
-        parent.resize(200, 60);
-        parent.setAutoFillBackground(true);
-        parent.setPalette(QPalette(kParent));
+        probe::FillWith(parent, {200, 60}, kParent);
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "PixelProbe.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,9 +17,7 @@ struct Panel {
     QWidget parent;
     Panel()
     {
-        parent.resize(100, 60);
-        parent.setAutoFillBackground(true);
-        parent.setPalette(QPalette(kParent));
+        probe::FillWith(parent, {100, 60}, kParent);
     }
     QImage Grab() { return parent.grab().toImage(); }
 };
@@ -67,9 +67,5 @@ TEST(ButtonRadio, WhiteLabelOverTheParentsBackground)
     radio->setGeometry(0, 0, 100, 20);
     const QImage img = p.Grab();
     EXPECT_EQ(img.pixelColor(98, 1), kParent); // no box of its own
-    bool white = false;
-    for (int y = 0; y < 20; ++y)
-        for (int x = 20; x < 100; ++x)
-            white = white || img.pixelColor(x, y) == QColor(255, 255, 255);
-    EXPECT_TRUE(white);
+    EXPECT_GT(probe::CountColour(img, QColor(255, 255, 255), QRect(20, 0, 80, 20)), 0);
 }
