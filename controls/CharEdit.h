@@ -1,7 +1,8 @@
 #pragma once
-// Edit field for names and front-panel lines: only printable ASCII reaches the
-// text, whether typed, pasted or dropped, so the device gets single-byte text.
-// The owner sets the length limit with setMaxLength.
+// Edit field for names and front-panel lines: what the user enters, typed,
+// composed, pasted or dropped, keeps only its printable ASCII characters, so
+// the device gets single-byte text. The owner sets the length limit with
+// setMaxLength. Text the program sets is shown as it stands.
 
 #include "controls/ControlId.h"
 
@@ -12,7 +13,15 @@ class CCharEdit : public QLineEdit, public CControlId {
 public:
     explicit CCharEdit(QWidget* parent = nullptr, int id = 0);
 
+    // Shows the text unfiltered (a name read from a file keeps its bytes).
+    // Hides QLineEdit::setText, so call it on a CCharEdit.
+    void setText(const QString& text);
+
     static bool IsSingleByte(QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; }
 
 private:
+    friend class CSingleByteValidator;
+
+    QString m_strAccepted; // the text before the change being validated
+    bool m_bFromProgram = false;
 };

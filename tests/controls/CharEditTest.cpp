@@ -38,3 +38,18 @@ TEST(CharEdit, PastedTextKeepsOnlyPrintableAscii)
     QTest::keyClicks(&edit, "!");
     EXPECT_EQ(edit.text(), "abXYZ!");
 }
+
+TEST(CharEdit, TextTheProgramSetsStaysAsItIsWhileTheUserEditsAroundIt)
+{
+    CCharEdit edit;
+    edit.setMaxLength(8);
+    edit.show();
+    edit.setText(QString::fromLatin1("Caf\xe9"));
+    EXPECT_EQ(edit.text(), QString::fromLatin1("Caf\xe9"));
+    edit.setCursorPosition(0);
+    QTest::keyClicks(&edit, "1");
+    QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString::fromUtf8("中"), Qt::NoModifier);
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClicks(&edit, "2");
+    EXPECT_EQ(edit.text(), QString::fromLatin1("1Caf\xe9" "2"));
+}
