@@ -290,22 +290,17 @@ void CFStatic::DrawCurve(QPainter& dc, const Channel& channel)
 // curve first where asked, else it is drawn as it stands.
 void CFStatic::DrawOverlays(QPainter& dc, bool recomputeInputs, bool recomputeOutputs)
 {
-    for (int i = 0; i < m_pAudio->GetInCount(); ++i) {
-        CAudio_InData* in = m_pAudio->GetInData(i);
-        if (in == nullptr || !in->IsEnabled())
-            continue;
-        if (recomputeInputs)
-            in->UpdateCurve();
-        DrawCurve(dc, *in);
-    }
-    for (int i = 0; i < m_pAudio->GetOutCount(); ++i) {
-        CAudio_OutData* out = m_pAudio->GetOutData(i);
-        if (out == nullptr || !out->IsEnabled())
-            continue;
-        if (recomputeOutputs)
-            out->UpdateCurve();
-        DrawCurve(dc, *out);
-    }
+    const auto overlay = [&](auto* channel, bool recompute) {
+        if (channel == nullptr || !channel->IsEnabled())
+            return;
+        if (recompute)
+            channel->UpdateCurve();
+        DrawCurve(dc, *channel);
+    };
+    for (int i = 0; i < m_pAudio->GetInCount(); ++i)
+        overlay(m_pAudio->GetInData(i), recomputeInputs);
+    for (int i = 0; i < m_pAudio->GetOutCount(); ++i)
+        overlay(m_pAudio->GetOutData(i), recomputeOutputs);
 }
 
 void CFStatic::DrawAllCurves(QPainter& dc)
@@ -316,30 +311,23 @@ void CFStatic::DrawAllCurves(QPainter& dc)
 
 void CFStatic::DrawInEQ(QPainter& dc)
 {
-    CAudio_InData* in = CurrentIn();
-    DrawBackground(dc);
-    if (in == nullptr)
-        return;
-    DrawBandNumbers(dc);
-    DrawBandwidthHandles(dc, in->GetColor());
-    in->UpdateCurve();
-    DrawOverlays(dc, true, false);
-    if (in->IsEnabled())
-        DrawCurve(dc, *in);
+    DrawEQ(dc, CurrentIn(), true);
 }
 
 void CFStatic::DrawOutEQ(QPainter& dc)
 {
-    CAudio_OutData* out = CurrentOut();
+    DrawEQ(dc, CurrentOut(), false);
+}
+
+template <class Channel>
+void CFStatic::DrawEQ(QPainter& dc, Channel* channel, bool input)
+{
     DrawBackground(dc);
-    if (out == nullptr)
+    if (channel == nullptr)
         return;
     DrawBandNumbers(dc);
-    DrawBandwidthHandles(dc, out->GetColor());
-    out->UpdateCurve();
-    DrawOverlays(dc, false, true);
-    if (out->IsEnabled())
-        DrawCurve(dc, *out);
+    DrawBandwidthHandles(dc, channel->GetColor());
+    DrawEdited(dc, channel, input);
 }
 
 void CFStatic::DrawCrossover(QPainter& dc)
@@ -359,10 +347,19 @@ void CFStatic::DrawCrossover(QPainter& dc)
     };
     DrawHandleText(dc, hp->GetBandRect(), QStringLiteral("H"), edge(hp->GetFreq()));
     DrawHandleText(dc, lp->GetBandRect(), QStringLiteral("L"), edge(lp->GetFreq()));
-    out->UpdateCurve();
-    DrawOverlays(dc, false, true);
-    if (out->IsEnabled())
-        DrawCurve(dc, *out);
+    DrawEdited(dc, out, false);
+}
+
+// The edited channel recomputes its curve; the overlays recompute the
+// channels of its kind and draw the others as they stand; the edited curve
+// goes last, on top.
+template <class Channel>
+void CFStatic::DrawEdited(QPainter& dc, Channel* channel, bool input)
+{
+    channel->UpdateCurve();
+    DrawOverlays(dc, input, !input);
+    if (channel->IsEnabled())
+        DrawCurve(dc, *channel);
 }
 
 // From the last visible band down to band 1, so that band 1 lies on top where

@@ -88,6 +88,10 @@ private:
     void DrawOverlays(QPainter& dc, bool recomputeInputs, bool recomputeOutputs);
     void DrawHandleText(QPainter& dc, const CRect& handle, const QString& text, Qt::Alignment align);
     template <class Channel>
+    void DrawEQ(QPainter& dc, Channel* channel, bool input);
+    template <class Channel>
+    void DrawEdited(QPainter& dc, Channel* channel, bool input);
+    template <class Channel>
     void DrawCurve(QPainter& dc, const Channel& channel);
 
     // Mouse, in client pixels.

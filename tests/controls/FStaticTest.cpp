@@ -82,6 +82,15 @@ protected:
         return f;
     }
 
+    // Switches off the curves of the inputs and outputs from these on.
+    void HideChannelsFrom(int firstIn, int firstOut)
+    {
+        for (int i = firstIn; i < audio->GetInCount(); ++i)
+            audio->GetInData(i)->SetEnabled(0);
+        for (int i = firstOut; i < audio->GetOutCount(); ++i)
+            audio->GetOutData(i)->SetEnabled(0);
+    }
+
     void EditInput(int index)
     {
         graph->SetInChannel(index);
@@ -93,6 +102,14 @@ protected:
 
     void Move(CPoint p) { QTest::mouseMove(graph.get(), At(p)); }
     void Press(CPoint p) { QTest::mousePress(graph.get(), Qt::LeftButton, Qt::NoModifier, At(p)); }
+    // Hovers the filter's handle and presses the button on its centre.
+    CPoint Grab(const CFilter* f)
+    {
+        const CPoint c = f->GetBandRect().CenterPoint();
+        Move(c);
+        Press(c);
+        return c;
+    }
     void Release(CPoint p) { QTest::mouseRelease(graph.get(), Qt::LeftButton, Qt::NoModifier, At(p)); }
     // Grab what is under the pointer at from, move to each point, let go at the last.
     void Drag(CPoint from, std::initializer_list<CPoint> path)
@@ -134,10 +151,7 @@ TEST_F(FStaticTest, LaysOutOnlyWhenItsSizeLeavesAPlot)
 TEST_F(FStaticTest, DrawsFrameAndGridAtKnownPositions)
 {
     SetUpGraph(1);
-    for (int i = 0; i < audio->GetInCount(); ++i)
-        audio->GetInData(i)->SetEnabled(0);
-    for (int i = 0; i < audio->GetOutCount(); ++i)
-        audio->GetOutData(i)->SetEnabled(0);
+    HideChannelsFrom(0, 0);
     const QImage img = Shot();
     const QColor grid(149, 149, 149), white(255, 255, 255), black(0, 0, 0);
     EXPECT_EQ(Pixel(img, 0, 0), QColor(100, 100, 100));  // scale frame
@@ -221,10 +235,7 @@ TEST_F(FStaticTest, CurvesClipToThePlot)
 TEST_F(FStaticTest, OutOfRangeFilterValuesStillDraw)
 {
     SetUpGraph(1);
-    for (int i = 1; i < audio->GetInCount(); ++i)
-        audio->GetInData(i)->SetEnabled(0);
-    for (int i = 1; i < audio->GetOutCount(); ++i)
-        audio->GetOutData(i)->SetEnabled(0);
+    HideChannelsFrom(1, 1);
     // Values as a damaged file or record might carry them.
     CFilter* band = audio->GetInData(0)->GetFilter(0);
     band->SetFreq(40000);
@@ -273,9 +284,7 @@ TEST_F(FStaticTest, BandDraggedFarAwayStopsAtTheClamps)
     SetUpGraph(1);
     CFilter* band = PlaceInputBand(0, 1000, 240);
     EditInput(0);
-    const CPoint c = band->GetBandRect().CenterPoint();
-    Move(c);
-    Press(c);
+    const CPoint c = Grab(band);
     Move({c.x, -400});  // far above the graph, the mouse still held
     const int top = band->GetGainIndex();
     EXPECT_LE(top, 450);
@@ -356,9 +365,7 @@ TEST_F(FStaticTest, DragIsNoticedOnceAtTheNextTick)
         else
             graph->SetOutChannel(4);
         graph->SetMode(c.mode);
-        const CPoint from = band->GetBandRect().CenterPoint();
-        Move(from);
-        Press(from);
+        const CPoint from = Grab(band);
         Move({from.x + 30, from.y + 10});
         Move({from.x + 60, from.y + 20});
         EXPECT_TRUE(notify.notices.empty());
@@ -456,21 +463,22 @@ TEST_F(FStaticTest, SmallModelsOfferOnlySixInputBands)
 {
     struct Case {
         int model;
-        bool seventhOffered;
+        bool offered;
     };
     for (Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
-        SetUpGraph(c.model);
-        CFilter* sixth = PlaceInputBand(5, 200, 360);
-        CFilter* seventh = PlaceInputBand(6, 2000, 360);
-        EditInput(0);
-        Move(sixth->GetBandRect().CenterPoint());
-        EXPECT_EQ(Cursor(), Qt::SizeAllCursor) << c.model;
-        const CPoint s = seventh->GetBandRect().CenterPoint();
-        Move(s);
-        EXPECT_EQ(Cursor() == Qt::SizeAllCursor, c.seventhOffered) << c.model;
-        Drag(s, {{s.x, s.y + 40}});
-        EXPECT_EQ(seventh->GetGainIndex() != 360, c.seventhOffered) << c.model;
-        graph.reset();
+        for (int hidden : {6, 7}) {
+            SetUpGraph(c.model);
+            CFilter* sixth = PlaceInputBand(5, 200, 360);
+            CFilter* band = PlaceInputBand(hidden, 2000, 360);
+            EditInput(0);
+            Move(sixth->GetBandRect().CenterPoint());
+            EXPECT_EQ(Cursor(), Qt::SizeAllCursor) << c.model;
+            const CPoint s = band->GetBandRect().CenterPoint();
+            Move(s);
+            EXPECT_EQ(Cursor() == Qt::SizeAllCursor, c.offered) << c.model << " band " << hidden + 1;
+            Drag(s, {{s.x, s.y + 40}});
+            EXPECT_EQ(band->GetGainIndex() != 360, c.offered) << c.model << " band " << hidden + 1;
+        }
     }
 }
 
@@ -481,9 +489,7 @@ TEST_F(FStaticTest, ModeChangeDropsAGrabbedBand)
     SetUpGraph(1);
     CFilter* band = PlaceInputBand(0, 1000, 240);
     EditInput(0);
-    const CPoint c = band->GetBandRect().CenterPoint();
-    Move(c);
-    Press(c);
+    const CPoint c = Grab(band);
     graph->SetMode(0);
     Release(c);
     graph->SetMode(1);
