@@ -1,0 +1,74 @@
+// Starts a simulated processor on a pseudo-terminal and prints the terminal's
+// path, so the program can be connected to it without hardware:
+//
+//   build/tools/fake-processor --model K480 --id 1 &
+//   TONVEL_EXTRA_PORTS=/dev/pts/N build/app/tonvel
+//
+// It runs until interrupted.
+
+#include "fake/FakeProcessor.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+int ParseModel(const QString& text)
+{
+    const QString t = text.toUpper();
+    if (t == "1" || t == "K480")
+        return 1;
+    if (t == "2" || t == "K360")
+        return 2;
+    if (t == "3" || t == "K240")
+        return 3;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("fake-processor");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A simulated K240/K360/K480 processor on a pseudo-terminal.");
+    parser.addHelpOption();
+    const QCommandLineOption modelOpt("model", "Model: K480 (1), K360 (2) or K240 (3).", "model", "K480");
+    const QCommandLineOption idOpt("id", "Device ID, 1 to 250.", "id", "1");
+    const QCommandLineOption pacedOpt("paced", "Send replies at the line's 960 bytes/s.");
+    const QCommandLineOption verboseOpt({"v", "verbose"}, "Print every frame received and sent.");
+    parser.addOptions({modelOpt, idOpt, pacedOpt, verboseOpt});
+    parser.process(app);
+
+    const int model = ParseModel(parser.value(modelOpt));
+    bool idOk = false;
+    const int id = parser.value(idOpt).toInt(&idOk);
+    if (model == 0 || !idOk || id < 1 || id > 250) {
+        std::fprintf(stderr, "fake-processor: give a model K480, K360 or K240 and an ID 1 to 250\n");
+        return 2;
+    }
+
+    CFakeProcessor processor(model, id);
+    if (!processor.Start()) {
+        std::fprintf(stderr, "fake-processor: no pseudo-terminal available\n");
+        return 1;
+    }
+    processor.SetPaced(parser.isSet(pacedOpt));
+    if (parser.isSet(verboseOpt)) {
+        QObject::connect(&processor, &CFakeProcessor::frameReceived, [](const QByteArray& f) {
+            std::fprintf(stderr, "<- %s\n", f.toHex(' ').constData());
+        });
+        QObject::connect(&processor, &CFakeProcessor::replySent, [](const QByteArray& f) {
+            std::fprintf(stderr, "-> %s\n", f.toHex(' ').constData());
+        });
+    }
+
+    std::printf("%s\n", processor.PortPath().toLocal8Bit().constData());
+    std::fflush(stdout);
+    return app.exec();
+}
