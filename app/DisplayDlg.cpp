@@ -1,24 +1,15 @@
 #include "app/DisplayDlg.h"
 
 #include "app/CommandIds.h"
-#include "controls/Theme.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QStyle>
 
 namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 }  // namespace
 
-CDisplayDlg::CDisplayDlg() : CDialog(104)
-{
-    // The box sets no colours of its own: the standard dialog look.
-    setPalette(QApplication::style()->standardPalette());
-    m_timer.setInterval(kBlinkMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { OnTimer(kTimerBlink); });
-}
+CDisplayDlg::CDisplayDlg() : CDialog(104), m_static(nullptr, 1187), m_timers(this, [this](int id) { OnTimer(id); }) {}
 
 void CDisplayDlg::DoDataExchange(CDataExchange& dx)
 {
@@ -30,13 +21,9 @@ bool CDisplayDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_strText = QStringLiteral("transmitting Data");
     m_bBlink = true;
-    m_static.setText(m_strText);
-    m_static.setFont(Theme::Font(QStringLiteral("Arial"), 20, true));
-    m_static.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_static.setWordWrap(true);
-    m_static.setAutoFillBackground(true);
-    SetTextColor(kNavy);
-    m_timer.start();
+    m_crText = kNavy;
+    m_static.SetTextAndStyle(m_strText, 20, m_crText, CFontStatic::FS_BOLD | CFontStatic::FS_CENTER);
+    m_timers.SetTimer(kTimerBlink, kBlinkMs);
     return true;
 }
 
@@ -54,7 +41,8 @@ void CDisplayDlg::OnTimer(int id)
 
 void CDisplayDlg::done(int result)
 {
-    m_timer.stop();
+    // The timer belongs to one run.
+    m_timers.KillTimer(kTimerBlink);
     CDialog::done(result);
 }
 
@@ -73,8 +61,5 @@ bool CDisplayDlg::PreTranslateMessage(QEvent* e)
 void CDisplayDlg::SetTextColor(const QColor& c)
 {
     m_crText = c;
-    QPalette p = m_static.palette();
-    p.setColor(QPalette::WindowText, c);
-    m_static.setPalette(p);
-    m_static.repaint();
+    m_static.SetTextColor(c);
 }

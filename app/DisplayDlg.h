@@ -6,10 +6,10 @@
 // while it is up, which is what moves the batch along.
 
 #include "app/Dialog.h"
+#include "controls/FontStatic.h"
+#include "controls/TimerSet.h"
 
 #include <QColor>
-#include <QLabel>
-#include <QTimer>
 
 class CDisplayDlg : public CDialog {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
 
     bool GetBlink() const { return m_bBlink; }
     QColor GetTextColor() const { return m_crText; }
-    bool IsTimerRunning() const { return m_timer.isActive(); }
+    bool IsTimerRunning() const { return m_timers.IsRunning(kTimerBlink); }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -39,9 +39,9 @@ protected:
 private:
     void SetTextColor(const QColor& c);
 
-    QLabel m_static;
+    CFontStatic m_static;
     QString m_strText;
     bool m_bBlink = true;
     QColor m_crText;
-    QTimer m_timer;
+    CTimerSet m_timers;
 };

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <concepts>
+#include <string>
 
 class CDocument {
 public:
@@ -25,8 +26,8 @@ public:
     // False for a document with nothing to save.
     virtual bool CanSave() const { return false; }
 
-    const QString& GetTitle() const { return m_strTitle; }
-    void SetTitle(const QString& title) { m_strTitle = title; }
+    virtual QString GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const QString& title) { m_strTitle = title; }
     const QString& GetPathName() const { return m_strPathName; }
     void SetPathName(const QString& path) { m_strPathName = path; }
 
@@ -52,6 +53,21 @@ public:
 
     bool CanSave() const override { return kSerializable; }
 
+    // A data class with a title of its own keeps the one title.
+    QString GetTitle() const override
+    {
+        if constexpr (kOwnTitle)
+            return QString::fromStdString(m_doc.GetTitle());
+        return CDocument::GetTitle();
+    }
+    void SetTitle(const QString& title) override
+    {
+        if constexpr (kOwnTitle)
+            m_doc.SetTitle(title.toStdString());
+        else
+            CDocument::SetTitle(title);
+    }
+
     bool OnSaveDocument(const QString& path) override
     {
         if constexpr (kSerializable) {
@@ -69,6 +85,10 @@ public:
 
 private:
     static constexpr bool kSerializable = requires(Doc& d, CArchive& ar) { d.Serialize(ar); };
+    static constexpr bool kOwnTitle = requires(Doc& d, const std::string& t) {
+        { d.GetTitle() } -> std::convertible_to<std::string>;
+        d.SetTitle(t);
+    };
     Doc m_doc;
 };
 

@@ -1,6 +1,7 @@
 #include "app/TemplateLoader.h"
 
 #include "controls/BitmapStore.h"
+#include "controls/ControlId.h"
 #include "controls/Theme.h"
 
 #include <QButtonGroup>
@@ -149,6 +150,9 @@ bool Build(QWidget& host, const CDlgTemplate& tpl, const CDataExchange& bindings
             w->setParent(&host);
         }
         w->setProperty(kIdProperty, item.id);
+        // Controls whose notices carry their identifier take the template's.
+        if (auto* cid = dynamic_cast<CControlId*>(w))
+            cid->SetDlgCtrlID(item.id);
         if (item.id != -1)
             w->setObjectName(QStringLiteral("id%1").arg(item.id));
 

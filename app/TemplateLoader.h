@@ -19,7 +19,8 @@
 // and on every control: disabled, hidden, tabstop (kept for the record).
 // A bound member gets the template text through its `text` property (a
 // Q_PROPERTY, else a dynamic property it may read); a group box as its title.
-// Every control carries its identifier in the property "dlgCtrlId".
+// Every control carries its identifier in the property "dlgCtrlId", and a
+// control derived from CControlId is given it by SetDlgCtrlID.
 
 #include "app/DataExchange.h"
 #include "app/DialogTemplate.h"

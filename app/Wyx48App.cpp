@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "controls/MessageBoxHandler.h"
 #include "controls/Theme.h"
+#include "model/Wyx48Doc.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -13,10 +14,10 @@
 namespace {
 CWyx48App* g_pApp = nullptr;
 
-// Every document of the program; the data class is handed in here.
+// Both templates make the program's one document class.
 std::unique_ptr<CDocument> MakeDocument()
 {
-    return std::make_unique<CDocument>();
+    return std::make_unique<CDocumentOf<CWyx48Doc>>();
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "app/TemplateLoader.h"
 
 #include <QCloseEvent>
-#include <QLabel>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 
@@ -36,12 +36,29 @@ TEST_F(DisplayDlgTest, ShowsItsTemplate)
     EXPECT_EQ(m_dlg.windowTitle(), "Connecting");
     // Arial 10: two pixels per unit.
     EXPECT_EQ(m_dlg.size(), QSize(374, 82));
-    auto* text = qobject_cast<QLabel*>(m_dlg.GetDlgItem(1187));
+    auto* text = qobject_cast<CFontStatic*>(m_dlg.GetDlgItem(1187));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "transmitting Data");
     EXPECT_EQ(text->geometry(), QRect(0, 0, 370, 82));
-    EXPECT_TRUE(text->font().bold());
-    EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(text->GetDlgCtrlID(), 1187);
+}
+
+TEST_F(DisplayDlgTest, PaintsTheTextInItsBlinkColour)
+{
+    Open();
+    auto painted = [this](const QColor& c) {
+        const QImage img = m_dlg.GetDlgItem(1187)->grab().toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == c)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(painted(kNavy));
+    EXPECT_FALSE(painted(kRed));
+    m_dlg.OnTimer(CDisplayDlg::kTimerBlink);
+    EXPECT_TRUE(painted(kRed));
+    EXPECT_FALSE(painted(kNavy));
 }
 
 TEST_F(DisplayDlgTest, BlinksRedThenNavyWhileTheFlagIsSet)

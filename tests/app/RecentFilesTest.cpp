@@ -4,6 +4,8 @@
 #include "app/DocTemplate.h"
 #include "app/Document.h"
 #include "app/RecentFileList.h"
+#include "model/WindowMessages.h"
+#include "model/Wyx48Doc.h"
 
 #include <QFile>
 #include <QMenu>
@@ -95,12 +97,21 @@ TEST_F(ShellTest, SaveWritesTheDocumentAndListsItsPath)
     EXPECT_EQ(m_recorder->Texts(), (std::vector<std::string>{"Failed to save document."}));
 }
 
-TEST_F(ShellTest, ADocumentWithoutDataHasNothingToSave)
+TEST_F(ShellTest, EveryChildHoldsTheDeviceDocumentAndSavesItsProgramFile)
 {
     Start();
-    EXPECT_FALSE(Main().DoSave(m_settingsDir.filePath(QStringLiteral("page.dia48"))));
-    EXPECT_FALSE(QFile::exists(m_settingsDir.filePath(QStringLiteral("page.dia48"))));
-    EXPECT_TRUE(m_recorder->Texts().empty());
+    CWyx48Doc* page = GetDocumentData<CWyx48Doc>(Main().MDIGetActive()->GetActiveDocument());
+    ASSERT_NE(page, nullptr);
+    const QString path = m_settingsDir.filePath(QStringLiteral("page.dia48"));
+    ASSERT_TRUE(Main().DoSave(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const CWyx48Doc::Bytes expected = page->SaveProgramFile();
+    EXPECT_EQ(f.readAll(), QByteArray(reinterpret_cast<const char*>(expected.data()), static_cast<int>(expected.size())));
+    EXPECT_EQ(page->GetTitle(), "page.dia48");
+
+    Main().OnCommand(wm::ID_SELECT_4X8);
+    EXPECT_NE(GetDocumentData<CWyx48Doc>(Main().MDIGetActive()->GetActiveDocument()), nullptr);
 }
 
 TEST(Document, NewDocumentPathReachesTheDataClassAndModelSwitchesSkipIt)
