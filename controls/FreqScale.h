@@ -18,18 +18,24 @@ int StepToFreq(int step);
 }  // namespace FreqScale
 
 // The frequency an owner last set on a control in frequency mode. While the
-// control still stands on the step that frequency gave, it hands the
-// frequency back exactly, so a key press (which re-sends the position) does
-// not turn 1000 Hz into 998 Hz.
+// control still stands where that frequency put it, it hands the frequency
+// back exactly, so a key press (which re-sends the position) does not turn
+// 1000 Hz into 998 Hz.
 class CExactFreq {
 public:
-    void Set(int hz, int step) { m_nFreq = hz; m_nStep = step; m_bValid = true; }
+    void Set(int hz, int at)
+    {
+        m_nFreq = hz;
+        m_nAt = at;
+        m_bValid = true;
+    }
     void Forget() { m_bValid = false; }
-    // The frequency at this step: the one set, or the scale's own.
-    int At(int step) const { return m_bValid && step == m_nStep ? m_nFreq : FreqScale::StepToFreq(step); }
+    // The frequency set, while the control is still at `at`; otherwise the
+    // scale's frequency.
+    int Get(int at, int scaleFreq) const { return m_bValid && at == m_nAt ? m_nFreq : scaleFreq; }
 
 private:
     int m_nFreq = 0;
-    int m_nStep = 0;
+    int m_nAt = 0;
     bool m_bValid = false;
 };
