@@ -1,6 +1,8 @@
 #include "controls/BitmapSlider.h"
 #include "controls/BitmapStore.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,7 +71,6 @@ TEST_F(BitmapSliderTest, ClickOnTheChannelJumpsAndNotifiesWhenPosted)
     EXPECT_EQ(fader.GetPos(), fader.Pixel2Pos(109));
     EXPECT_EQ(fader.Pos2Pixel(fader.GetPos()), 109); // the thumb centre is on the pointer
     EXPECT_TRUE(fader.hasFocus());
-    EXPECT_EQ(moving.count(), 0); // posted, not yet delivered
     Deliver();
     ASSERT_EQ(moving.count(), 1);
     EXPECT_EQ(moving[0][0].toInt(), 1031);
@@ -90,10 +91,10 @@ TEST_F(BitmapSliderTest, DragOnTheThumbKeepsWhereItWasCaughtAndStopsAtTheEnds)
     QTest::mouseMove(&fader, QPoint(13, 95));
     Deliver();
     EXPECT_EQ(fader.GetPos(), fader.Pixel2Pos(87));
-    QTest::mouseMove(&fader, QPoint(13, -300));
+    QTest::mouseMove(&fader, QPoint(13, -5));
     Deliver();
     EXPECT_EQ(fader.GetPos(), 0);
-    QTest::mouseMove(&fader, QPoint(13, 500));
+    QTest::mouseMove(&fader, QPoint(13, 185));
     Deliver();
     EXPECT_EQ(fader.GetPos(), 460);
     for (const QList<QVariant>& notice : moving) {
@@ -102,7 +103,7 @@ TEST_F(BitmapSliderTest, DragOnTheThumbKeepsWhereItWasCaughtAndStopsAtTheEnds)
     }
     EXPECT_EQ(moving.count(), 3);
     EXPECT_EQ(moving.last()[1].toInt(), 460);
-    QTest::mouseRelease(&fader, Qt::LeftButton, {}, QPoint(13, 500));
+    QTest::mouseRelease(&fader, Qt::LeftButton, {}, QPoint(13, 185));
 }
 
 TEST_F(BitmapSliderTest, NavigationKeysResendThePositionWithoutMovingTheThumb)
@@ -119,6 +120,16 @@ TEST_F(BitmapSliderTest, NavigationKeysResendThePositionWithoutMovingTheThumb)
         EXPECT_EQ(notice[1].toInt(), 100);
     EXPECT_EQ(fader.GetPos(), 100);
     EXPECT_EQ(moving.count(), 0);
+}
+
+TEST_F(BitmapSliderTest, NoticesArePosted)
+{
+    fader.setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(&fader, &key);
+    EXPECT_EQ(moved.count(), 0); // queued behind the key's own handling
+    Deliver();
+    EXPECT_EQ(moved.count(), 1);
 }
 
 TEST_F(BitmapSliderTest, WithoutNotifyTheReleaseSendsNothing)

@@ -107,6 +107,12 @@ TEST_F(KnobTest, LaysItselfOutInTheTopLeftSquare)
     EXPECT_EQ(window.childAt(QPoint(10 + 1, 10 + 1)), nullptr);
     EXPECT_EQ(window.childAt(QPoint(10 + 30, 10 + 5)), &knob);
     EXPECT_EQ(window.childAt(QPoint(10 + 55, 10 + 30)), &knob);
+    // A click there, which on the knob would give a value, reaches the window.
+    knob.SetValue(0);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10 + 75, 10 + 30));
+    EXPECT_EQ(knob.GetValue(), 0);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10 + 55, 10 + 30));
+    EXPECT_EQ(knob.GetValue(), 213); // 90 degrees: 205 of 230
 }
 
 TEST_F(KnobTest, ClickTakesTheValueSilentlyAndTheNextKeySendsIt)
