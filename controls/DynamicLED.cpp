@@ -31,7 +31,8 @@ void CDynamicLED::OnTimer(int id)
         m_bBlink = true;
         m_timers.KillTimer(IDT_LED_BLINK); // nothing to do until the next SetLED
     }
-    m_nDrawnShade = m_nShade == 1 ? 1 : 0;
+    m_crDrawn = ShadeColour(m_nShade);
+    m_nDrawnShape = m_nShape;
     m_nShade = m_nShade == 1 ? 0 : 1;
     update();
 }
@@ -50,12 +51,12 @@ QColor CDynamicLED::ShadeColour(int shade) const
 void CDynamicLED::paintEvent(QPaintEvent*)
 {
     // Every repaint shows the shade the last tick drew; blank before the first.
-    if (m_nDrawnShade < 0)
+    if (!m_crDrawn.isValid())
         return;
     QPainter p(this);
-    const QColor shade = ShadeColour(m_nDrawnShade);
+    const QColor shade = m_crDrawn;
     const QRect r = rect();
-    if (m_nShape == ID_SHAPE_SQUARE) {
+    if (m_nDrawnShape == ID_SHAPE_SQUARE) {
         p.fillRect(r, shade);
         p.setPen(QColor(128, 128, 128));
         p.drawLine(r.bottomLeft(), r.topLeft());

@@ -30,8 +30,6 @@ public:
 
     void OnTimer(int id);
 
-    // The shade on show: -1 before the first tick, 0 dark, 1 bright.
-    int DrawnShade() const { return m_nDrawnShade; }
     bool IsBlinking() const { return m_nInterval != 0; }
     bool IsTimerRunning() const { return m_timers.IsRunning(IDT_LED_BLINK); }
 
@@ -45,7 +43,10 @@ private:
     int m_nShape = ID_SHAPE_ROUND;
     int m_nInterval = 0;
     int m_nShade = 0; // which shade the next tick draws; 0 is the dark one
-    int m_nDrawnShade = -1;
+    // What the last tick drew, which every repaint shows again; invalid
+    // (blank) before the first tick.
+    QColor m_crDrawn;
+    int m_nDrawnShape = ID_SHAPE_ROUND;
     bool m_bBlink = true;
     CTimerSet m_timers;
 };

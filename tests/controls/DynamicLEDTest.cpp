@@ -50,9 +50,12 @@ TEST(DynamicLED, StopsBlinkingOneTickAfterSetBlinkFalseAndKeepsItsShadeOnRepaint
     l.led->repaint();
     EXPECT_EQ(l.Centre(), QColor(150, 0, 0));
 
-    // Green and blinking again once connected.
+    // Green and blinking again once connected; until the next tick the lamp
+    // shows what it drew last.
     l.led->SetLED(l.led, CDynamicLED::ID_LED_GREEN, CDynamicLED::ID_SHAPE_ROUND, 600);
     l.led->SetBlink(true);
+    l.led->repaint();
+    EXPECT_EQ(l.Centre(), QColor(150, 0, 0));
     EXPECT_TRUE(l.led->IsBlinking());
     EXPECT_TRUE(l.led->IsTimerRunning());
     l.Tick();
