@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-CDynamicLED::CDynamicLED(QWidget* parent, int id) : QWidget(parent), CControlId(id), m_timers(this, [this](int timer) { OnTimer(timer); })
+CDynamicLED::CDynamicLED(QWidget* parent, int id)
+    : QWidget(parent), CControlId(id), m_timers(this, [this](int timer) { OnTimer(timer); })
 {
 }
 
@@ -13,7 +14,11 @@ void CDynamicLED::SetLED(QWidget*, int colour, int shape, int intervalMs)
     m_nColour = colour;
     m_nShape = shape;
     m_nInterval = intervalMs;
-    m_timers.SetTimer(IDT_LED_BLINK, intervalMs);
+    // A period of 0 stops the lamp; a 0 ms timer would only spin.
+    if (intervalMs > 0)
+        m_timers.SetTimer(IDT_LED_BLINK, intervalMs);
+    else
+        m_timers.KillTimer(IDT_LED_BLINK);
 }
 
 void CDynamicLED::SetBlink(bool blink)
