@@ -70,6 +70,11 @@ void CxSkinButton::paintEvent(QPaintEvent*)
     p.drawText(caption, flags, text());
 }
 
+bool CxSkinButton::hitButton(const QPoint& pos) const
+{
+    return m_bHasMask ? m_hClipRgn.contains(pos) : QAbstractButton::hitButton(pos);
+}
+
 void CxSkinButton::mouseMoveEvent(QMouseEvent* e)
 {
     if (!m_bPressing && !m_bHovering) {

@@ -27,6 +27,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // Inside the shape, not merely the rectangle: a press held and dragged
+    // shows pushed only while over the button itself.
+    bool hitButton(const QPoint& pos) const override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
