@@ -70,6 +70,9 @@ bool CMainFrame::LoadFrame()
     BuildMenus();
     BuildAccelerators();
     ShowMenu();
+    // The children's menu has one item with no text; the bar keeps the height
+    // it has with the main menu, as a menu bar does.
+    menuBar()->setMinimumHeight(menuBar()->sizeHint().height());
     return true;
 }
 
