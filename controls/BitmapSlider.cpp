@@ -1,6 +1,7 @@
 #include "controls/BitmapSlider.h"
 
 #include "controls/BitmapStore.h"
+#include "controls/Notice.h"
 
 #include <QBitmap>
 #include <QKeyEvent>
@@ -26,40 +27,45 @@ QPixmap CBitmapSlider::LoadBitmap(int id, bool transparent, const QColor& colour
     return pm;
 }
 
+bool CBitmapSlider::SetBitmap(QPixmap& bitmap, bool& loaded, int id, bool transparent, const QColor& colour,
+                              int pixelX, int pixelY)
+{
+    // The previous bitmap goes first, whether or not the new one loads.
+    bitmap = QPixmap();
+    loaded = false;
+    if (id == 0)
+        return true;
+    bitmap = LoadBitmap(id, transparent, colour, pixelX, pixelY);
+    loaded = !bitmap.isNull();
+    return loaded;
+}
+
 bool CBitmapSlider::SetBitmapChannel(int id, int, bool transparent, const QColor& transparentColour, int pixelX,
                                      int pixelY)
 {
-    m_bmChannel = QPixmap();
-    m_bChannelLoaded = false;
-    if (id == 0)
-        return true;
-    m_bmChannel = LoadBitmap(id, transparent, transparentColour, pixelX, pixelY);
-    if (m_bmChannel.isNull())
+    if (!SetBitmap(m_bmChannel, m_bChannelLoaded, id, transparent, transparentColour, pixelX, pixelY))
         return false;
+    if (!m_bChannelLoaded)
+        return true;
     m_nWidth = m_bmChannel.width();
     m_nHeight = m_bmChannel.height();
     resize(m_nWidth, m_nHeight);
-    m_bChannelLoaded = true;
     return true;
 }
 
 bool CBitmapSlider::SetBitmapThumb(int id, int, bool transparent, const QColor& transparentColour, int pixelX,
                                    int pixelY)
 {
-    m_bmThumb = QPixmap();
-    m_bThumbLoaded = false;
-    if (id == 0)
-        return true;
-    m_bmThumb = LoadBitmap(id, transparent, transparentColour, pixelX, pixelY);
-    if (m_bmThumb.isNull())
+    if (!SetBitmap(m_bmThumb, m_bThumbLoaded, id, transparent, transparentColour, pixelX, pixelY))
         return false;
+    if (!m_bThumbLoaded)
+        return true;
     m_nThumbWidth = m_bmThumb.width();
     m_nThumbHeight = m_bmThumb.height();
     if (!m_bChannelLoaded) {
         m_nWidth = width();
         m_nHeight = height();
     }
-    m_bThumbLoaded = true;
     return true;
 }
 
@@ -128,14 +134,12 @@ int CBitmapSlider::Pixel2Pos(int pixel) const
 
 void CBitmapSlider::PostMoving()
 {
-    QMetaObject::invokeMethod(this, [this, id = GetDlgCtrlID(), pos = m_nPos] { emit BitmapSliderMoving(id, pos); },
-                              Qt::QueuedConnection);
+    PostNotice(this, [this, id = GetDlgCtrlID(), pos = m_nPos] { emit BitmapSliderMoving(id, pos); });
 }
 
 void CBitmapSlider::PostMoved()
 {
-    QMetaObject::invokeMethod(this, [this, id = GetDlgCtrlID(), pos = m_nPos] { emit BitmapSliderMoved(id, pos); },
-                              Qt::QueuedConnection);
+    PostNotice(this, [this, id = GetDlgCtrlID(), pos = m_nPos] { emit BitmapSliderMoved(id, pos); });
 }
 
 void CBitmapSlider::DragTo(int y)
@@ -182,16 +186,11 @@ void CBitmapSlider::mouseReleaseEvent(QMouseEvent* e)
 
 void CBitmapSlider::keyPressEvent(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home:
-    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
-        // The keys do not move the thumb; they re-send its position.
-        PostMoved();
-        e->accept();
-        return;
-    default:
-        QWidget::keyPressEvent(e);
-    }
+    if (!IsNavigationKey(e->key()))
+        return QWidget::keyPressEvent(e);
+    // The keys do not move the thumb; they re-send its position.
+    PostMoved();
+    e->accept();
 }
 
 void CBitmapSlider::focusInEvent(QFocusEvent* e)

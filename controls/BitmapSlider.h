@@ -67,6 +67,8 @@ protected:
 
 private:
     static QPixmap LoadBitmap(int id, bool transparent, const QColor& colour, int pixelX, int pixelY);
+    static bool SetBitmap(QPixmap& bitmap, bool& loaded, int id, bool transparent, const QColor& colour, int pixelX,
+                          int pixelY);
     void ApplyPos(int pos);
     void DragTo(int y);
     void PostMoving();

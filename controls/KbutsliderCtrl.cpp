@@ -1,5 +1,7 @@
 #include "controls/KbutsliderCtrl.h"
 
+#include "controls/Notice.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,8 +172,7 @@ void CKbutsliderCtrl::mouseMoveEvent(QMouseEvent* e)
     m_nAngle = PointToAngle(o.x, o.y);
     update();
     m_nValue = AngleToValue(m_nAngle, m_nMin, m_nMax);
-    QMetaObject::invokeMethod(this, [this, id = GetDlgCtrlID(), v = m_nValue] { emit KnobMoving(id, v); },
-                              Qt::QueuedConnection);
+    PostNotice(this, [this, id = GetDlgCtrlID(), v = m_nValue] { emit KnobMoving(id, v); });
 }
 
 void CKbutsliderCtrl::mouseReleaseEvent(QMouseEvent* e)
@@ -189,17 +190,11 @@ void CKbutsliderCtrl::mouseReleaseEvent(QMouseEvent* e)
 
 void CKbutsliderCtrl::keyPressEvent(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home:
-    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
-        // The keys re-send the value; they do not turn the knob.
-        QMetaObject::invokeMethod(this, [this, id = GetDlgCtrlID(), v = m_nValue] { emit KnobKeyMove(id, v); },
-                                  Qt::QueuedConnection);
-        e->accept();
-        return;
-    default:
-        QWidget::keyPressEvent(e);
-    }
+    if (!IsNavigationKey(e->key()))
+        return QWidget::keyPressEvent(e);
+    // The keys re-send the value; they do not turn the knob.
+    PostNotice(this, [this, id = GetDlgCtrlID(), v = m_nValue] { emit KnobKeyMove(id, v); });
+    e->accept();
 }
 
 void CKbutsliderCtrl::focusInEvent(QFocusEvent* e)
