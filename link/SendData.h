@@ -5,11 +5,13 @@
 // device ID it probes, and whether it is the device-type query.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CSendData {
 public:
     CSendData() = default;  // pending 1, every other mark 0, no bytes
+    explicit CSendData(std::vector<std::uint8_t> frame) : m_data(std::move(frame)) {}
     CSendData(const CSendData&) = delete;
     CSendData& operator=(const CSendData&) = delete;
 

@@ -12,9 +12,11 @@
 #include "model/Rect.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class CArchive;
+class CSendData;
 struct ProgramRecord;
 
 class CAudio_Data {
@@ -92,6 +94,39 @@ public:
     // The single-program file: the program name, then every input's and
     // every output's section. Device settings and the model are not stored.
     void Serialize(CArchive& ar);
+
+    // Frame builders (defined in link/): each builds a new frame from the
+    // image for the caller to queue. A channel index outside its route gives
+    // no frame.
+    std::unique_ptr<CSendData> MakeProgramNamePacket(int slot) const;
+    std::unique_ptr<CSendData> MakeSourcePacket() const;
+    std::unique_ptr<CSendData> MakeFillPacket(int command, int value, int slot) const;
+    std::unique_ptr<CSendData> MakeText1Packet() const;
+    std::unique_ptr<CSendData> MakeText2Packet() const;
+    std::unique_ptr<CSendData> MakeText3Packet() const;
+    std::unique_ptr<CSendData> MakeBacklightPacket() const;
+    std::unique_ptr<CSendData> MakeDeviceIdPacket(int id, int probe) const;
+    std::unique_ptr<CSendData> MakeTemperaturePacket() const;
+    std::unique_ptr<CSendData> MakeReadPacket(int command, int slot) const;
+    std::unique_ptr<CSendData> MakePollPacket() const;
+    std::unique_ptr<CSendData> MakeInChannelPacket(int slot, int i) const;
+    std::unique_ptr<CSendData> MakeOutChannelPacket(int slot, int i) const;
+    std::unique_ptr<CSendData> MakeInNamePacket(int i) const;
+    std::unique_ptr<CSendData> MakeInLevelPacket(int i) const;
+    std::unique_ptr<CSendData> MakeInXoverPacket(int i) const;
+    std::unique_ptr<CSendData> MakeInGatePacket(int i) const;
+    std::unique_ptr<CSendData> MakeInBandPacket(int i, int j) const;
+    std::unique_ptr<CSendData> MakeOutNamePacket(int i) const;
+    std::unique_ptr<CSendData> MakeOutLevelPacket(int i) const;
+    std::unique_ptr<CSendData> MakeOutXoverPacket(int i) const;
+    std::unique_ptr<CSendData> MakeOutCompPacket(int i) const;
+    std::unique_ptr<CSendData> MakeOutBandPacket(int i, int j) const;
+    std::unique_ptr<CSendData> MakeChannelReadPacket(int slot, int area, int channelCode, int group) const;
+
+    // The change scan (defined in link/): the frame of the first raised
+    // change flag, which it lowers, or the meter poll when none is raised.
+    // Never null.
+    std::unique_ptr<CSendData> GetNextChangedPacket();
 
 private:
     int m_nPlotHeight = 0;

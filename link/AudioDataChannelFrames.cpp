@@ -1,0 +1,208 @@
+// The device image's channel frames: whole channels and parameter groups.
+#include "link/ImageFrame.h"
+
+#include "model/Filter.h"
+
+using image_frame::Packet;
+using image_frame::PutBand;
+using image_frame::WireGain;
+
+void image_frame::PutBand(wire::CFramePayload& p, const CFilter& band, int model)
+{
+    p.Put16(band.GetFrequency());
+    p.Put16(band.GetBypass() ? 600 : band.GetGainIndex() + 300);
+    p.Put16(model == 1 ? band.GetBandwidthIndex() : band.GetBandwidthIndex() * 5);
+    p.Put8(band.GetSlopeByte()).Put8(band.GetTypeByte());
+}
+
+namespace {
+
+constexpr int kNameBytes = 8;
+
+void PutBands(wire::CFramePayload& p, const CAudio_Channel& ch, int model)
+{
+    for (int j = 0; j < ch.GetFilterCount() - 2; ++j)
+        PutBand(p, *ch.GetFilter(j), model);
+}
+
+void PutName(wire::CFramePayload& p, const CAudio_Channel& ch)
+{
+    const auto& name = ch.GetNameBytes();
+    p.PutBytes(reinterpret_cast<const std::uint8_t*>(name.data()), kNameBytes);
+}
+
+void PutLevel(wire::CFramePayload& p, const CAudio_Channel& ch, int model)
+{
+    p.Put8(ch.GetMute()).Put8(ch.GetPolarity()).Put16(WireGain(model, ch.GetGain())).Put16(static_cast<int>(ch.GetDelay()));
+}
+
+// Both crossovers; a group frame carries the frequency released so far, the
+// whole channel the frequency itself.
+void PutXovers(wire::CFramePayload& p, const CAudio_Channel& ch, bool sentFrequency)
+{
+    for (const CFilter* f : {ch.GetHighPass(), ch.GetLowPass()})
+        p.Put16(sentFrequency ? f->GetSentFreq() : f->GetFrequency()).Put8(f->GetFamilyByte()).Put8(f->GetSlopeByte());
+}
+
+// In automatic mode the attack follows the high-pass and the release is 4.
+void PutCompressor(wire::CFramePayload& p, const CAudio_OutData& out)
+{
+    const bool automatic = out.GetAuto() == 1;
+    p.Put16(out.GetThreshold());
+    p.Put8(automatic ? out.GetAutoAttack() : out.GetAttack());
+    p.Put8(automatic ? 4 : out.GetRelease());
+    p.Put8(out.GetLevel2()).Put8(out.GetRatio()).Put8(out.GetCompMode()).Put8(out.GetAuto());
+}
+
+std::unique_ptr<CSendData> GroupFrame(const CAudio_Data& image, int area, const CAudio_Channel& ch, int group,
+                                      const wire::CFramePayload& p)
+{
+    return Packet(image, wire::kWrite, 0, area, ch.GetChannelCode(), group, p);
+}
+
+std::unique_ptr<CSendData> InGroup(const CAudio_Data& image, const CAudio_InData& in, int group, const wire::CFramePayload& p)
+{
+    return GroupFrame(image, wire::kAreaInput, in, group, p);
+}
+
+std::unique_ptr<CSendData> OutGroup(const CAudio_Data& image, const CAudio_OutData& out, int group, const wire::CFramePayload& p)
+{
+    return GroupFrame(image, wire::kAreaOutput, out, group, p);
+}
+
+}  // namespace
+
+std::unique_ptr<CSendData> CAudio_Data::MakeInChannelPacket(int slot, int i) const
+{
+    const CAudio_InData* in = GetInData(i);
+    if (!in)
+        return nullptr;
+    wire::CFramePayload p;
+    PutBands(p, *in, GetModel());
+    PutLevel(p, *in, GetModel());
+    p.PutZeros(2);  // device bytes 70 and 71 go out as 0
+    PutXovers(p, *in, false);
+    p.Put8(in->GetGateOff() ? 0 : in->GetGateThreshold()).Put8(in->GetGateOff()).PutZeros(6);
+    PutName(p, *in);
+    return Packet(*this, wire::kWrite, slot, wire::kAreaInput, in->GetChannelCode(), wire::kGroupWhole, p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeOutChannelPacket(int slot, int i) const
+{
+    const CAudio_OutData* out = GetOutData(i);
+    if (!out)
+        return nullptr;
+    wire::CFramePayload p;
+    PutBands(p, *out, GetModel());
+    PutLevel(p, *out, GetModel());
+    p.Put8(out->GetRoute()).Put8(0);
+    PutXovers(p, *out, false);
+    PutCompressor(p, *out);
+    PutName(p, *out);
+    return Packet(*this, wire::kWrite, slot, wire::kAreaOutput, out->GetChannelCode(), wire::kGroupWhole, p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeInNamePacket(int i) const
+{
+    const CAudio_InData* in = GetInData(i);
+    if (!in)
+        return nullptr;
+    wire::CFramePayload p;
+    PutName(p, *in);
+    return InGroup(*this, *in, in->GetNameGroupCode(), p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeInLevelPacket(int i) const
+{
+    const CAudio_InData* in = GetInData(i);
+    if (!in)
+        return nullptr;
+    wire::CFramePayload p;
+    PutLevel(p, *in, GetModel());
+    p.PutZeros(2);
+    return InGroup(*this, *in, in->GetLevelGroupCode(), p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeInXoverPacket(int i) const
+{
+    const CAudio_InData* in = GetInData(i);
+    if (!in)
+        return nullptr;
+    wire::CFramePayload p;
+    PutXovers(p, *in, true);
+    return InGroup(*this, *in, in->GetXoverGroupCode(), p);
+}
+
+// The threshold goes out as stored, also while the gate is off.
+std::unique_ptr<CSendData> CAudio_Data::MakeInGatePacket(int i) const
+{
+    const CAudio_InData* in = GetInData(i);
+    if (!in)
+        return nullptr;
+    wire::CFramePayload p;
+    p.Put8(in->GetGateThreshold()).Put8(in->GetGateOff()).PutZeros(6);
+    return InGroup(*this, *in, in->GetGateGroupCode(), p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeInBandPacket(int i, int j) const
+{
+    const CAudio_InData* in = GetInData(i);
+    const CFilter* band = in && j >= 0 && j < in->GetFilterCount() - 2 ? in->GetFilter(j) : nullptr;
+    if (!band)
+        return nullptr;
+    wire::CFramePayload p;
+    PutBand(p, *band, GetModel());
+    return InGroup(*this, *in, band->GetBandNumberByte(), p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeOutNamePacket(int i) const
+{
+    const CAudio_OutData* out = GetOutData(i);
+    if (!out)
+        return nullptr;
+    wire::CFramePayload p;
+    PutName(p, *out);
+    return OutGroup(*this, *out, out->GetNameGroupCode(), p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeOutLevelPacket(int i) const
+{
+    const CAudio_OutData* out = GetOutData(i);
+    if (!out)
+        return nullptr;
+    wire::CFramePayload p;
+    PutLevel(p, *out, GetModel());
+    p.Put8(out->GetRoute()).Put8(0);
+    return OutGroup(*this, *out, out->GetLevelGroupCode(), p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeOutXoverPacket(int i) const
+{
+    const CAudio_OutData* out = GetOutData(i);
+    if (!out)
+        return nullptr;
+    wire::CFramePayload p;
+    PutXovers(p, *out, true);
+    return OutGroup(*this, *out, out->GetXoverGroupCode(), p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeOutCompPacket(int i) const
+{
+    const CAudio_OutData* out = GetOutData(i);
+    if (!out)
+        return nullptr;
+    wire::CFramePayload p;
+    PutCompressor(p, *out);
+    return OutGroup(*this, *out, out->GetCompGroupCode(), p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeOutBandPacket(int i, int j) const
+{
+    const CAudio_OutData* out = GetOutData(i);
+    const CFilter* band = out && j >= 0 && j < out->GetFilterCount() - 2 ? out->GetFilter(j) : nullptr;
+    if (!band)
+        return nullptr;
+    wire::CFramePayload p;
+    PutBand(p, *band, GetModel());
+    return OutGroup(*this, *out, band->GetBandNumberByte(), p);
+}

@@ -1,0 +1,119 @@
+// The device image's frames of system commands, requests and the meter poll.
+#include "link/ImageFrame.h"
+
+#include <algorithm>
+#include <string>
+
+using image_frame::Packet;
+
+namespace {
+
+constexpr int kLineWidth = 20;
+constexpr int kNameWidth = 15;
+constexpr int kLine9Width = 7;
+
+// A front-panel line in its 20 bytes: centred in `width` columns (cut to 20
+// first), then padded with spaces to 20.
+void PutCentredLine(wire::CFramePayload& p, const std::string& line, int width)
+{
+    const std::string text = line.substr(0, kLineWidth);
+    const int pad = std::max((width - static_cast<int>(text.size())) / 2, 0);
+    p.PutField(std::string(static_cast<std::size_t>(pad), ' ') + text, kLineWidth, ' ');
+}
+
+std::unique_ptr<CSendData> SystemWrite(const CAudio_Data& image, int command, const wire::CFramePayload& p, int slot = 0)
+{
+    return Packet(image, wire::kWrite, slot, wire::kAreaSystem, command, 0, p);
+}
+
+}  // namespace
+
+std::unique_ptr<CSendData> CAudio_Data::MakeProgramNamePacket(int slot) const
+{
+    wire::CFramePayload p;
+    p.PutField(GetName(), kNameWidth, ' ');
+    return SystemWrite(*this, wire::kCmdProgramName, p, slot);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeSourcePacket() const
+{
+    wire::CFramePayload p;
+    p.Put8(GetInputSource()).Put16(GetFrequency()).PutZeros(5);
+    return SystemWrite(*this, wire::kCmdSource, p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeFillPacket(int command, int value, int slot) const
+{
+    wire::CFramePayload p;
+    for (int k = 0; k < wire::kGroupPayload; ++k)
+        p.Put8(value);
+    return SystemWrite(*this, command, p, slot);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeText1Packet() const
+{
+    wire::CFramePayload p;
+    for (const std::string& line : {GetText1(), GetText2(), GetText3(), GetText4()})
+        PutCentredLine(p, line, kLineWidth);
+    return SystemWrite(*this, wire::kCmdText1, p);
+}
+
+// Lines 5 to 8 are centred on the 16-character display of the K360 and K240.
+std::unique_ptr<CSendData> CAudio_Data::MakeText2Packet() const
+{
+    const int width = GetModel() == 2 || GetModel() == 3 ? 16 : kLineWidth;
+    wire::CFramePayload p;
+    for (const std::string& line : {GetText5(), GetText6(), GetText7(), GetText8()})
+        PutCentredLine(p, line, width);
+    return SystemWrite(*this, wire::kCmdText2, p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeText3Packet() const
+{
+    wire::CFramePayload p;
+    p.PutField(GetText9(), kLine9Width, ' ');
+    return SystemWrite(*this, wire::kCmdText3, p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeBacklightPacket() const
+{
+    wire::CFramePayload p;
+    p.Put8(GetBacklight());
+    return SystemWrite(*this, wire::kCmdBacklight, p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeTemperaturePacket() const
+{
+    wire::CFramePayload p;
+    p.Put8(GetTemperature());
+    return SystemWrite(*this, wire::kCmdTemperature, p);
+}
+
+// probe 0: gives the device at the image's ID the new ID. probe 1: the read
+// request to ID id, both the search's probe and the device-type query.
+std::unique_ptr<CSendData> CAudio_Data::MakeDeviceIdPacket(int id, int probe) const
+{
+    wire::CFramePayload p;
+    p.Put8(id).Put8(GetModel());
+    wire::FrameHeader h = image_frame::Header(*this, wire::kWrite, 0, wire::kAreaSystem, wire::kCmdDeviceId, 0);
+    if (probe) {
+        h.direction = wire::kRead;
+        h.deviceId = static_cast<std::uint8_t>(id);
+    }
+    return Packet(h, p);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeReadPacket(int command, int slot) const
+{
+    return Packet(*this, wire::kRead, slot, wire::kAreaSystem, command, 0, wire::CFramePayload().PutZeros(8));
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakePollPacket() const
+{
+    return MakeReadPacket(wire::kCmdMeter, 0);
+}
+
+std::unique_ptr<CSendData> CAudio_Data::MakeChannelReadPacket(int slot, int area, int channelCode, int group) const
+{
+    return Packet(*this, wire::kRead, slot, area, channelCode, group, wire::CFramePayload().PutZeros(8));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the device image's frame builders share: the frame addressed to the
+// image's device, and the wire forms of its values.
+
+#include "link/SendData.h"
+#include "link/WireFrame.h"
+#include "model/AudioData.h"
+
+#include <memory>
+
+class CFilter;
+
+namespace image_frame {
+
+// Header of a frame to the image's device.
+inline wire::FrameHeader Header(const CAudio_Data& image, std::uint8_t direction, int slot, int area, int code,
+                                int group)
+{
+    return {direction, static_cast<std::uint8_t>(image.GetDeviceId()), static_cast<std::uint8_t>(slot),
+            static_cast<std::uint8_t>(area), static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(group)};
+}
+
+inline std::unique_ptr<CSendData> Packet(const wire::FrameHeader& header, const wire::CFramePayload& payload)
+{
+    return std::make_unique<CSendData>(wire::BuildFrame(header, payload));
+}
+
+inline std::unique_ptr<CSendData> Packet(const CAudio_Data& image, std::uint8_t direction, int slot, int area,
+                                         int code, int group, const wire::CFramePayload& payload)
+{
+    return Packet(Header(image, direction, slot, area, code, group), payload);
+}
+
+// Channel gain: 0 dB is 1100 on every model.
+inline int WireGain(int model, int gain)
+{
+    return gain + (model == 1 ? 700 : 740);
+}
+
+// One EQ band: frequency, gain (600, flat, when bypassed), bandwidth (in
+// 0.05-octave steps of 5 on the coarse models), slope, type.
+void PutBand(wire::CFramePayload& p, const CFilter& band, int model);
+
+}  // namespace image_frame
