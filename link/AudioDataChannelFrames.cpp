@@ -3,6 +3,8 @@
 
 #include "model/Filter.h"
 
+#include <type_traits>
+
 using image_frame::Packet;
 using image_frame::PutBand;
 using image_frame::WireGain;
@@ -54,20 +56,28 @@ void PutCompressor(wire::CFramePayload& p, const CAudio_OutData& out)
     p.Put8(out.GetLevel2()).Put8(out.GetRatio()).Put8(out.GetCompMode()).Put8(out.GetAuto());
 }
 
-std::unique_ptr<CSendData> GroupFrame(const CAudio_Data& image, int area, const CAudio_Channel& ch, int group,
-                                      const wire::CFramePayload& p)
+// A group frame of channel ch (none when ch is outside its route): `fill`
+// writes the payload and gives the group code.
+template <typename Channel, typename Fill>
+std::unique_ptr<CSendData> GroupFrame(const CAudio_Data& image, const Channel* ch, Fill fill)
 {
-    return Packet(image, wire::kWrite, 0, area, ch.GetChannelCode(), group, p);
+    if (!ch)
+        return nullptr;
+    constexpr int area = std::is_same_v<Channel, CAudio_InData> ? wire::kAreaInput : wire::kAreaOutput;
+    wire::CFramePayload p;
+    const int group = fill(p, *ch);
+    return Packet(image, wire::kWrite, 0, area, ch->GetChannelCode(), group, p);
 }
 
-std::unique_ptr<CSendData> InGroup(const CAudio_Data& image, const CAudio_InData& in, int group, const wire::CFramePayload& p)
+// A band frame: the band's own band number is the group.
+template <typename Channel>
+std::unique_ptr<CSendData> BandFrame(const CAudio_Data& image, const Channel* ch, int j)
 {
-    return GroupFrame(image, wire::kAreaInput, in, group, p);
-}
-
-std::unique_ptr<CSendData> OutGroup(const CAudio_Data& image, const CAudio_OutData& out, int group, const wire::CFramePayload& p)
-{
-    return GroupFrame(image, wire::kAreaOutput, out, group, p);
+    const CFilter* band = ch && j >= 0 && j < ch->GetFilterCount() - 2 ? ch->GetFilter(j) : nullptr;
+    return GroupFrame(image, band ? ch : nullptr, [&](wire::CFramePayload& p, const Channel&) {
+        PutBand(p, *band, image.GetModel());
+        return band->GetBandNumberByte();
+    });
 }
 
 }  // namespace
@@ -104,105 +114,77 @@ std::unique_ptr<CSendData> CAudio_Data::MakeOutChannelPacket(int slot, int i) co
 
 std::unique_ptr<CSendData> CAudio_Data::MakeInNamePacket(int i) const
 {
-    const CAudio_InData* in = GetInData(i);
-    if (!in)
-        return nullptr;
-    wire::CFramePayload p;
-    PutName(p, *in);
-    return InGroup(*this, *in, in->GetNameGroupCode(), p);
+    return GroupFrame(*this, GetInData(i), [](wire::CFramePayload& p, const CAudio_InData& in) {
+        PutName(p, in);
+        return in.GetNameGroupCode();
+    });
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeInLevelPacket(int i) const
 {
-    const CAudio_InData* in = GetInData(i);
-    if (!in)
-        return nullptr;
-    wire::CFramePayload p;
-    PutLevel(p, *in, GetModel());
-    p.PutZeros(2);
-    return InGroup(*this, *in, in->GetLevelGroupCode(), p);
+    return GroupFrame(*this, GetInData(i), [this](wire::CFramePayload& p, const CAudio_InData& in) {
+        PutLevel(p, in, GetModel());
+        p.PutZeros(2);
+        return in.GetLevelGroupCode();
+    });
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeInXoverPacket(int i) const
 {
-    const CAudio_InData* in = GetInData(i);
-    if (!in)
-        return nullptr;
-    wire::CFramePayload p;
-    PutXovers(p, *in, true);
-    return InGroup(*this, *in, in->GetXoverGroupCode(), p);
+    return GroupFrame(*this, GetInData(i), [](wire::CFramePayload& p, const CAudio_InData& in) {
+        PutXovers(p, in, true);
+        return in.GetXoverGroupCode();
+    });
 }
 
 // The threshold goes out as stored, also while the gate is off.
 std::unique_ptr<CSendData> CAudio_Data::MakeInGatePacket(int i) const
 {
-    const CAudio_InData* in = GetInData(i);
-    if (!in)
-        return nullptr;
-    wire::CFramePayload p;
-    p.Put8(in->GetGateThreshold()).Put8(in->GetGateOff()).PutZeros(6);
-    return InGroup(*this, *in, in->GetGateGroupCode(), p);
+    return GroupFrame(*this, GetInData(i), [](wire::CFramePayload& p, const CAudio_InData& in) {
+        p.Put8(in.GetGateThreshold()).Put8(in.GetGateOff()).PutZeros(6);
+        return in.GetGateGroupCode();
+    });
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeInBandPacket(int i, int j) const
 {
-    const CAudio_InData* in = GetInData(i);
-    const CFilter* band = in && j >= 0 && j < in->GetFilterCount() - 2 ? in->GetFilter(j) : nullptr;
-    if (!band)
-        return nullptr;
-    wire::CFramePayload p;
-    PutBand(p, *band, GetModel());
-    return InGroup(*this, *in, band->GetBandNumberByte(), p);
+    return BandFrame(*this, GetInData(i), j);
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeOutNamePacket(int i) const
 {
-    const CAudio_OutData* out = GetOutData(i);
-    if (!out)
-        return nullptr;
-    wire::CFramePayload p;
-    PutName(p, *out);
-    return OutGroup(*this, *out, out->GetNameGroupCode(), p);
+    return GroupFrame(*this, GetOutData(i), [](wire::CFramePayload& p, const CAudio_OutData& out) {
+        PutName(p, out);
+        return out.GetNameGroupCode();
+    });
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeOutLevelPacket(int i) const
 {
-    const CAudio_OutData* out = GetOutData(i);
-    if (!out)
-        return nullptr;
-    wire::CFramePayload p;
-    PutLevel(p, *out, GetModel());
-    p.Put8(out->GetRoute()).Put8(0);
-    return OutGroup(*this, *out, out->GetLevelGroupCode(), p);
+    return GroupFrame(*this, GetOutData(i), [this](wire::CFramePayload& p, const CAudio_OutData& out) {
+        PutLevel(p, out, GetModel());
+        p.Put8(out.GetRoute()).Put8(0);
+        return out.GetLevelGroupCode();
+    });
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeOutXoverPacket(int i) const
 {
-    const CAudio_OutData* out = GetOutData(i);
-    if (!out)
-        return nullptr;
-    wire::CFramePayload p;
-    PutXovers(p, *out, true);
-    return OutGroup(*this, *out, out->GetXoverGroupCode(), p);
+    return GroupFrame(*this, GetOutData(i), [](wire::CFramePayload& p, const CAudio_OutData& out) {
+        PutXovers(p, out, true);
+        return out.GetXoverGroupCode();
+    });
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeOutCompPacket(int i) const
 {
-    const CAudio_OutData* out = GetOutData(i);
-    if (!out)
-        return nullptr;
-    wire::CFramePayload p;
-    PutCompressor(p, *out);
-    return OutGroup(*this, *out, out->GetCompGroupCode(), p);
+    return GroupFrame(*this, GetOutData(i), [](wire::CFramePayload& p, const CAudio_OutData& out) {
+        PutCompressor(p, out);
+        return out.GetCompGroupCode();
+    });
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeOutBandPacket(int i, int j) const
 {
-    const CAudio_OutData* out = GetOutData(i);
-    const CFilter* band = out && j >= 0 && j < out->GetFilterCount() - 2 ? out->GetFilter(j) : nullptr;
-    if (!band)
-        return nullptr;
-    wire::CFramePayload p;
-    PutBand(p, *band, GetModel());
-    return OutGroup(*this, *out, band->GetBandNumberByte(), p);
+    return BandFrame(*this, GetOutData(i), j);
 }
