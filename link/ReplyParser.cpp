@@ -1,0 +1,197 @@
+#include "link/ReplyParser.h"
+
+#include "link/WireFrame.h"
+
+#include <algorithm>
+
+namespace reply {
+
+namespace {
+
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
+// Reads the fields of a record in payload order.
+class CFieldReader {
+public:
+    explicit CFieldReader(std::span<const std::uint8_t> payload) : m_p(payload) {}
+    int U8() { return m_p[m_at++]; }
+    int U16()
+    {
+        const int v = wire::Read16(&m_p[m_at]);
+        m_at += 2;
+        return v;
+    }
+    std::span<const std::uint8_t> Bytes(int n)
+    {
+        auto s = m_p.subspan(m_at, n);
+        m_at += n;
+        return s;
+    }
+    void Skip(int n) { m_at += n; }
+
+private:
+    std::span<const std::uint8_t> m_p;
+    std::size_t m_at = 0;
+};
+
+template <class T>
+T Limit(int v, int lo, int hi)
+{
+    return static_cast<T>(std::clamp(v, lo, hi));
+}
+
+std::uint8_t Flag(int v) { return v != 0 ? 1 : 0; }
+
+int DelayMax(int model) { return model == 1 ? 52473 : 1465; }
+
+int GainCode(int raw, int model, int maxK480)
+{
+    return model == 1 ? std::clamp(raw - 700, 0, maxK480) : std::clamp(raw - 740, 0, 560);
+}
+
+BandRecord ReadBand(CFieldReader& r, int model)
+{
+    BandRecord b;
+    b.frequency = Limit<std::int16_t>(r.U16(), 10, 30000);
+    b.gainIndex = Limit<std::uint16_t>(r.U16() - 300, 0, 450);
+    const int bandwidth = r.U16();
+    b.bandwidthIndex = model == 1 ? Limit<std::uint16_t>(bandwidth, 0, 295) : Limit<std::uint16_t>(bandwidth / 5, 0, 59);
+    b.slope = Limit<std::uint8_t>(r.U8(), 0, 1);
+    b.type = Limit<std::uint8_t>(r.U8(), 0, 2);
+    return b;
+}
+
+struct Xover {
+    std::uint16_t freq;
+    std::uint8_t family;
+    std::uint8_t slope;
+};
+
+Xover ReadXover(CFieldReader& r)
+{
+    Xover x;
+    x.freq = Limit<std::uint16_t>(r.U16(), 10, 30000);
+    x.family = Limit<std::uint8_t>(r.U8(), 0, 2);
+    x.slope = Limit<std::uint8_t>(r.U8(), 0, 3);
+    return x;
+}
+
+}  // namespace
+
+std::string CleanText(std::span<const std::uint8_t> bytes)
+{
+    std::string s(bytes.size(), ' ');
+    std::transform(bytes.begin(), bytes.end(), s.begin(),
+                   [](std::uint8_t c) { return c < 0x20 || c > 0x7F ? ' ' : static_cast<char>(c); });
+    return s;
+}
+
+std::string TrimRight(std::string text)
+{
+    text.erase(text.find_last_not_of(kBlanks) + 1);
+    return text;
+}
+
+std::string Trim(std::string text)
+{
+    text = TrimRight(std::move(text));
+    text.erase(0, text.find_first_not_of(kBlanks));
+    return text;
+}
+
+std::string ReadName(std::span<const std::uint8_t> bytes)
+{
+    return TrimRight(CleanText(bytes.first(std::min<std::size_t>(bytes.size(), 8))));
+}
+
+bool ReadInRecord(std::span<const std::uint8_t> payload, int model, InChannelRecord& out)
+{
+    if (payload.size() != wire::kInChannelPayload)
+        return false;
+    CFieldReader r(payload);
+    InChannelRecord rec;
+    for (BandRecord& band : rec.bands)
+        band = ReadBand(r, model);
+    rec.mute = Flag(r.U8());
+    rec.polarity = Flag(r.U8());
+    rec.gain = static_cast<std::uint16_t>(GainCode(r.U16(), model, 460));
+    rec.delay = static_cast<std::uint16_t>(std::min(r.U16(), DelayMax(model)));
+    rec.extra1 = Flag(r.U8());
+    rec.extra2 = static_cast<std::uint8_t>(r.U8());
+    const Xover hp = ReadXover(r);
+    const Xover lp = ReadXover(r);
+    rec.highPassFreq = hp.freq;
+    rec.highPassFamily = hp.family;
+    rec.highPassSlope = hp.slope;
+    rec.lowPassFreq = lp.freq;
+    rec.lowPassFamily = lp.family;
+    rec.lowPassSlope = lp.slope;
+    rec.gateThreshold = static_cast<std::uint8_t>(r.U8());
+    rec.gateOff = static_cast<std::uint8_t>(r.U8());
+    r.Skip(6);
+    rec.name = ReadName(r.Bytes(8));
+    out = std::move(rec);
+    return true;
+}
+
+bool ReadOutRecord(std::span<const std::uint8_t> payload, int model, int thresholdMax, OutChannelRecord& out)
+{
+    if (payload.size() != wire::kOutChannelPayload)
+        return false;
+    CFieldReader r(payload);
+    OutChannelRecord rec;
+    for (BandRecord& band : rec.bands)
+        band = ReadBand(r, model);
+    rec.mute = Flag(r.U8());
+    rec.polarity = Flag(r.U8());
+    rec.gain = static_cast<std::uint16_t>(GainCode(r.U16(), model, 550));
+    rec.delay = static_cast<std::uint16_t>(std::min(r.U16(), DelayMax(model)));
+    rec.route = static_cast<std::uint8_t>(r.U8());
+    rec.spare = static_cast<std::uint8_t>(r.U8());
+    const Xover hp = ReadXover(r);
+    const Xover lp = ReadXover(r);
+    rec.highPassFreq = hp.freq;
+    rec.highPassFamily = hp.family;
+    rec.highPassSlope = hp.slope;
+    rec.lowPassFreq = lp.freq;
+    rec.lowPassFamily = lp.family;
+    rec.lowPassSlope = lp.slope;
+    rec.threshold = Limit<std::uint16_t>(r.U16(), 0, thresholdMax);
+    rec.attack = Limit<std::uint8_t>(r.U8(), 0, 106);
+    rec.release = Limit<std::uint8_t>(r.U8(), 0, 5);
+    rec.level2 = static_cast<std::uint8_t>(r.U8());
+    rec.ratio = static_cast<std::uint8_t>(r.U8());
+    rec.mode = static_cast<std::uint8_t>(r.U8());
+    rec.autoTimes = static_cast<std::uint8_t>(r.U8());
+    rec.name = ReadName(r.Bytes(8));
+    out = std::move(rec);
+    return true;
+}
+
+int ReadMeters(std::span<const std::uint8_t> payload, std::span<int, kMeterCount> meters)
+{
+    const int n = std::min<int>(static_cast<int>(payload.size()), kMeterCount);
+    for (int i = 0; i < n; ++i)
+        meters[i] = std::min<int>(payload[i], payload[i] >= 17 ? 25 : 9);
+    return n;
+}
+
+int MinimumPayload(int item)
+{
+    switch (item) {
+    case kItemProgramName: return 8;
+    case kItemInputSource:
+    case kItemMeters:
+    case kItemValue4:
+    case kItemBacklight:
+    case kItemTemperature: return 1;
+    case kItemText1:
+    case kItemText2: return 80;
+    case kItemText3: return 7;
+    case kItemSearch: return 2;
+    case kItemIdent: return 13;
+    default: return 0;
+    }
+}
+
+}  // namespace reply

@@ -1,0 +1,207 @@
+#include "link/ReplyParser.h"
+#include "link/WireFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// Fields of one band, record and the like at their payload offsets.
+struct RecordBytes {
+    Bytes b;
+    explicit RecordBytes(int n) : b(n, 0) {}
+    RecordBytes& U16(int at, int v)
+    {
+        b[at] = static_cast<std::uint8_t>(v & 0xFF);
+        b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+        return *this;
+    }
+    RecordBytes& U8(int at, int v)
+    {
+        b[at] = static_cast<std::uint8_t>(v);
+        return *this;
+    }
+};
+
+// One clamp: the raw value written at offset into an input or output record
+// and the field read back, on a model.
+struct ClampCase {
+    const char* field;
+    bool input;
+    int model;
+    int offset;
+    bool wide;
+    int raw;
+    int expected;
+    bool stored = false;  // output record of a stored program
+};
+
+int FieldOf(const InChannelRecord& r, const std::string& f)
+{
+    if (f == "freq") return r.bands[0].frequency;
+    if (f == "bandgain") return r.bands[0].gainIndex;
+    if (f == "bandwidth") return r.bands[0].bandwidthIndex;
+    if (f == "slope") return r.bands[0].slope;
+    if (f == "type") return r.bands[0].type;
+    if (f == "mute") return r.mute;
+    if (f == "polarity") return r.polarity;
+    if (f == "gain") return r.gain;
+    if (f == "delay") return r.delay;
+    if (f == "byte70") return r.extra1;
+    if (f == "byte71") return r.extra2;
+    if (f == "hpfreq") return r.highPassFreq;
+    if (f == "hpfamily") return r.highPassFamily;
+    if (f == "hpslope") return r.highPassSlope;
+    if (f == "lpfreq") return r.lowPassFreq;
+    if (f == "gate") return r.gateThreshold;
+    if (f == "gateoff") return r.gateOff;
+    ADD_FAILURE() << f;
+    return -1;
+}
+
+int FieldOf(const OutChannelRecord& r, const std::string& f)
+{
+    if (f == "freq") return r.bands[0].frequency;
+    if (f == "gain") return r.gain;
+    if (f == "delay") return r.delay;
+    if (f == "route") return r.route;
+    if (f == "lpfamily") return r.lowPassFamily;
+    if (f == "lpslope") return r.lowPassSlope;
+    if (f == "threshold") return r.threshold;
+    if (f == "attack") return r.attack;
+    if (f == "release") return r.release;
+    if (f == "level2") return r.level2;
+    if (f == "ratio") return r.ratio;
+    if (f == "mode") return r.mode;
+    if (f == "auto") return r.autoTimes;
+    ADD_FAILURE() << f;
+    return -1;
+}
+
+class ClampTest : public ::testing::TestWithParam<ClampCase> {};
+
+TEST_P(ClampTest, ValueIsLimited)
+{
+    const ClampCase& c = GetParam();
+    RecordBytes rec(c.input ? wire::kInChannelPayload : wire::kOutChannelPayload);
+    if (c.wide)
+        rec.U16(c.offset, c.raw);
+    else
+        rec.U8(c.offset, c.raw);
+    if (c.input) {
+        InChannelRecord r;
+        ASSERT_TRUE(reply::ReadInRecord(rec.b, c.model, r));
+        EXPECT_EQ(FieldOf(r, c.field), c.expected);
+    } else {
+        OutChannelRecord r;
+        const int max = c.stored ? reply::kStoredThresholdMax : reply::kLiveThresholdMax;
+        ASSERT_TRUE(reply::ReadOutRecord(rec.b, c.model, max, r));
+        EXPECT_EQ(FieldOf(r, c.field), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ClampTest, ::testing::Values(
+    ClampCase{"freq", true, 1, 0, true, 5, 10},
+    ClampCase{"freq", true, 1, 0, true, 40000, 30000},
+    ClampCase{"freq", true, 1, 0, true, 0xFFFF, 30000},
+    ClampCase{"bandgain", true, 1, 2, true, 0x0000, 0},
+    ClampCase{"bandgain", true, 1, 2, true, 0x02EE, 450},
+    ClampCase{"bandgain", true, 1, 2, true, 600, 300},
+    ClampCase{"bandwidth", true, 1, 4, true, 302, 295},
+    ClampCase{"bandwidth", true, 2, 4, true, 297, 59},
+    ClampCase{"bandwidth", true, 2, 4, true, 302, 59},
+    ClampCase{"bandwidth", true, 3, 4, true, 50, 10},
+    ClampCase{"slope", true, 1, 6, false, 7, 1},
+    ClampCase{"type", true, 1, 7, false, 9, 2},
+    ClampCase{"mute", true, 1, 64, false, 0, 0},
+    ClampCase{"mute", true, 1, 64, false, 5, 1},
+    ClampCase{"polarity", true, 1, 65, false, 0x80, 1},
+    ClampCase{"gain", true, 1, 66, true, 0x044C, 400},
+    ClampCase{"gain", true, 3, 66, true, 0x044C, 360},
+    ClampCase{"gain", true, 1, 66, true, 100, 0},
+    ClampCase{"gain", true, 1, 66, true, 2000, 460},
+    ClampCase{"gain", true, 2, 66, true, 2000, 560},
+    ClampCase{"delay", true, 1, 68, true, 60000, 52473},
+    ClampCase{"delay", true, 2, 68, true, 2000, 1465},
+    ClampCase{"byte70", true, 1, 70, false, 9, 1},
+    ClampCase{"byte71", true, 1, 71, false, 9, 9},
+    ClampCase{"hpfreq", true, 1, 72, true, 3, 10},
+    ClampCase{"hpfamily", true, 1, 74, false, 3, 2},
+    ClampCase{"hpslope", true, 1, 75, false, 4, 3},
+    ClampCase{"lpfreq", true, 1, 76, true, 31000, 30000},
+    ClampCase{"gate", true, 1, 80, false, 200, 200},
+    ClampCase{"gateoff", true, 1, 81, false, 7, 7},
+    ClampCase{"freq", false, 1, 40, true, 2, 10},  // band 5
+    ClampCase{"gain", false, 1, 50, true, 2000, 550},
+    ClampCase{"gain", false, 2, 50, true, 2000, 560},
+    ClampCase{"delay", false, 3, 52, true, 1466, 1465},
+    ClampCase{"route", false, 1, 54, false, 0xFF, 0xFF},
+    ClampCase{"lpfamily", false, 1, 62, false, 3, 2},
+    ClampCase{"lpslope", false, 1, 63, false, 9, 3},
+    ClampCase{"threshold", false, 1, 64, true, 450, 450},
+    ClampCase{"threshold", false, 1, 64, true, 450, 400, true},
+    ClampCase{"threshold", false, 1, 64, true, 900, 500},
+    ClampCase{"attack", false, 1, 66, false, 200, 106},
+    ClampCase{"release", false, 1, 67, false, 6, 5},
+    ClampCase{"level2", false, 1, 68, false, 77, 77},
+    ClampCase{"ratio", false, 1, 69, false, 9, 9},
+    ClampCase{"mode", false, 1, 70, false, 3, 3},
+    ClampCase{"auto", false, 1, 71, false, 2, 2}));
+
+TEST(ReplyParserTest, OutputBandFiveIsReadAtItsOffset)
+{
+    RecordBytes rec(wire::kOutChannelPayload);
+    rec.U16(40, 2).U16(0, 1000);
+    OutChannelRecord r;
+    ASSERT_TRUE(reply::ReadOutRecord(rec.b, 1, reply::kLiveThresholdMax, r));
+    EXPECT_EQ(r.bands[5].frequency, 10);
+    EXPECT_EQ(r.bands[0].frequency, 1000);
+}
+
+TEST(ReplyParserTest, WrongRecordLengthReadsNothing)
+{
+    InChannelRecord in;
+    in.name = "kept";
+    EXPECT_FALSE(reply::ReadInRecord(Bytes(95), 1, in));
+    EXPECT_FALSE(reply::ReadInRecord(Bytes(97), 1, in));
+    EXPECT_EQ(in.name, "kept");
+    OutChannelRecord out;
+    EXPECT_FALSE(reply::ReadOutRecord(Bytes(79), 1, reply::kLiveThresholdMax, out));
+}
+
+TEST(ReplyParserTest, NamesAreCleanedCutAndTrimmed)
+{
+    EXPECT_EQ(reply::ReadName(Bytes{'A', 'B', 0x07, 'C', ' ', ' ', ' ', ' '}), "AB C");
+    EXPECT_EQ(reply::ReadName(Text("ABCDEFGHIJ")), "ABCDEFGH");
+    EXPECT_EQ(reply::ReadName(Bytes{'x', 0x80, 0x7F, 0x00}), "x \x7F");
+    RecordBytes rec(wire::kInChannelPayload);
+    for (int i = 0; i < 8; ++i)
+        rec.U8(88 + i, "Kick  \x01\x02"[i]);
+    InChannelRecord r;
+    ASSERT_TRUE(reply::ReadInRecord(rec.b, 1, r));
+    EXPECT_EQ(r.name, "Kick");
+}
+
+TEST(ReplyParserTest, TextsKeepInnerBlanks)
+{
+    EXPECT_EQ(reply::Trim(reply::CleanText(Text("  two  words\t "))), "two  words");
+    EXPECT_EQ(reply::TrimRight("  left "), "  left");
+    EXPECT_EQ(reply::Trim("   "), "");
+}
+
+TEST(ReplyParserTest, MetersAreLimitedAndCounted)
+{
+    std::array<int, reply::kMeterCount> meters{};
+    meters.fill(-1);
+    EXPECT_EQ(reply::ReadMeters(Bytes{5, 12, 30, 17}, meters), 4);
+    EXPECT_EQ((std::vector<int>(meters.begin(), meters.begin() + 5)), (std::vector<int>{5, 9, 25, 17, -1}));
+    EXPECT_EQ(reply::ReadMeters(Bytes(20, 1), meters), 12);
+    EXPECT_EQ(meters[11], 1);
+}
+
+}  // namespace
