@@ -197,7 +197,7 @@ void CFakeProcessor::SendItem89()
 
 void CFakeProcessor::SendFrame(const wire::FrameHeader& header, const QByteArray& payload)
 {
-    Send(ToByteArray(wire::BuildFrame(header, Bytes(payload), static_cast<int>(payload.size()))));
+    SendWithLeadIn(ToByteArray(wire::BuildFrame(header, Bytes(payload), static_cast<int>(payload.size()))));
 }
 
 void CFakeProcessor::ClearReceived()
@@ -333,11 +333,16 @@ void CFakeProcessor::SendReplyFrame(QByteArray frame)
     }
     ++m_repliesSent;
     emit replySent(frame);
-    Send(frame);
+    SendWithLeadIn(frame);
     if (m_duplicateCount > 0) {
         --m_duplicateCount;
-        Send(frame);
+        SendWithLeadIn(frame);
     }
+}
+
+void CFakeProcessor::SendWithLeadIn(const QByteArray& frame)
+{
+    Send(QByteArray(m_leadIn, static_cast<char>(wire::kLeadIn)) + frame);
 }
 
 void CFakeProcessor::Send(const QByteArray& bytes)

@@ -70,6 +70,9 @@ public:
     // Replies leave in chunks of this many bytes, each only once the program's
     // port has taken the previous one off the line; 0 = whole.
     void SetChunkSize(int bytes) { m_chunkSize = bytes; }
+    // 0xFF bytes sent ahead of each frame, as a device does so that the
+    // program's receiver finds the frame's start (3 unless told otherwise).
+    void SetReplyLeadIn(int count) { m_leadIn = count; }
     void SetPaced(bool paced);
     // Fixed meter levels (12 bytes); empty = levels that move with each poll.
     void SetMeters(const QByteArray& levels) { m_meters = levels; }
@@ -108,6 +111,7 @@ private:
     void Reply(std::uint8_t code, const QByteArray& request, const QByteArray& payload);
     void SendReplyFrame(QByteArray frame);
     void Send(const QByteArray& bytes);
+    void SendWithLeadIn(const QByteArray& frame);
     void Pump();
     int SlaveQueued() const;
     bool WriteOut(int n);
@@ -140,6 +144,7 @@ private:
 
     QByteArray m_out;
     int m_chunkSize = 0;
+    int m_leadIn = wire::kLeadInCount;
     bool m_paced = false;
     QElapsedTimer m_paceClock;
     qint64 m_pacedSent = 0;

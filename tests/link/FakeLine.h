@@ -23,6 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fake.Start());
+        fake.SetReplyLeadIn(0);  // the checks here find frames at fixed positions
         ASSERT_EQ(port.Open(fake.PortPath().toStdString()), CSerialWnd::OpenResult::Opened)
             << "error " << static_cast<int>(port.LastError()) << " on " << fake.PortPath().toStdString();
         QObject::connect(&port, &CSerialWnd::received, [this] {
