@@ -1,6 +1,124 @@
 #include "link/Command.h"
 
+#include "link/LinkOwner.h"
+#include "model/DataDefine.h"
+#include "model/Message.h"
+
+#include <QElapsedTimer>
+
 #include <utility>
+
+namespace {
+
+// The receiving program before any reply: every channel unmuted, normal
+// polarity bit set, 0 dB gain code, flat bands at 1000 Hz; outputs fed by
+// input A with open crossovers.
+void SetRecordDefaults(ProgramRecord& program)
+{
+    auto common = [](auto& ch) {
+        ch.mute = 1;
+        ch.polarity = 1;
+        ch.delay = 0;
+        ch.gain = 400;
+        for (int i = 0; i < 6; ++i)
+            ch.bands[i] = BandRecord{1000, 300, 0, 0, 0};
+    };
+    for (InChannelRecord& in : program.inputs)
+        common(in);
+    for (OutChannelRecord& out : program.outputs) {
+        common(out);
+        out.route = 1;
+        out.highPassFreq = 10;
+        out.highPassFamily = 2;
+        out.highPassSlope = 0;
+        out.lowPassFreq = 30000;
+        out.lowPassFamily = 2;
+        out.lowPassSlope = 0;
+        out.threshold = 80;
+        out.attack = 0;
+        out.release = 0;
+    }
+}
+
+}  // namespace
+
+CCommand::CCommand()
+{
+    for (int i = 0; i < DEVICE_ID_COUNT; ++i)
+        g_DeviceIdTable[i] = static_cast<std::uint16_t>(i + 1);
+    SetRecordDefaults(m_ProgramImage);
+
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    m_clock = [since] { return since->elapsed(); };
+
+    QObject::connect(&m_serial, &CSerialWnd::received, &m_context, [this] { ReadPort(); });
+    QObject::connect(&m_serial, &CSerialWnd::errorOccurred, &m_context,
+                     [this](CSerialWnd::Error error) { OnPortError(error); });
+}
+
+CCommand::~CCommand()
+{
+    m_serial.disconnect(&m_context);
+    m_serial.Close();
+}
+
+void CCommand::SetModel(int model)
+{
+    m_nModel = model;
+    m_AudioData.SetModel(model);
+}
+
+bool CCommand::OpenPort(const std::string& port, CLinkOwner* owner)
+{
+    ClosePort();
+    switch (m_serial.Open(port)) {
+    case CSerialWnd::OpenResult::NotOpened:
+        ShowMessage("Unable to open COM-port", MessageIcon::Error);
+        return false;
+    case CSerialWnd::OpenResult::NotSetUp:
+        return false;
+    case CSerialWnd::OpenResult::Opened:
+        break;
+    }
+    m_pOwner = owner;
+    m_receiver.Clear();
+    return true;
+}
+
+bool CCommand::ClosePort()
+{
+    if (!m_serial.IsOpen())
+        return false;
+    m_serial.Close();
+    m_pOwner = nullptr;
+    m_receiver.Clear();
+    return true;
+}
+
+bool CCommand::TransmitFront()
+{
+    const CSendData* front = GetFront();
+    if (!front)
+        return true;
+    m_receiver.DropPartial();
+    m_serial.WriteFrame(front->GetData(), front->GetLength());
+    return true;
+}
+
+void CCommand::OnPortError(CSerialWnd::Error error)
+{
+    // An unplugged adapter keeps reporting its error and still looks open:
+    // close once, and tell the owner once.
+    if (error != CSerialWnd::Error::Read && error != CSerialWnd::Error::Write
+        && error != CSerialWnd::Error::Resource)
+        return;
+    CLinkOwner* owner = m_pOwner;
+    if (!ClosePort())
+        return;
+    if (owner)
+        owner->OnPortLost();
+}
 
 void CCommand::AddRequest(std::unique_ptr<CSendData> frame)
 {

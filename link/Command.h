@@ -1,17 +1,80 @@
 #pragma once
-// The serial link to one processor. It owns the send queue; the front frame
-// is the one in flight, and only the processor's reply to it (or the ID
-// search, or closing the link) removes it.
+// The serial link to one processor. It owns the port, the send queue, the
+// receiver and the containers replies are parsed into: a receiving device
+// image for live channel records and system values, a receiving program
+// record for stored programs, the 31 program names, the 12 meter levels, the
+// reported input source and the device's identification texts.
+//
+// The front frame of the queue is the one in flight; only the processor's
+// reply to it (or the ID search, or closing the link) removes it. A reply
+// removes the front only once the front has been transmitted (its pending
+// mark cleared by the caller that transmitted it), so a duplicate reply
+// after a resend leaves the next frame alone. The link never sends on its
+// own: timing, resend and give-up belong to the caller.
 
+#include "link/ReplyParser.h"
+#include "link/ReplyReceiver.h"
 #include "link/SendDataQueue.h"
+#include "link/SerialWnd.h"
+#include "model/AudioData.h"
+#include "model/ProgramRecord.h"
 
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
+#include <string>
+
+class CLinkListener;
+class CLinkOwner;
 
 class CCommand {
 public:
-    CCommand() = default;
+    static constexpr int kProgramNameCount = 31;  // 0 current, 1 to 30 stored
+
+    CCommand();
+    ~CCommand();  // closes the port if still open
     CCommand(const CCommand&) = delete;
     CCommand& operator=(const CCommand&) = delete;
+
+    // Model code 1 K480, 2 K360, 3 K240; passed to the receiving image.
+    void SetModel(int model);
+    int GetModel() const { return m_nModel; }
+    // The output whose record completes a program read is count - 1.
+    void SetOutputCount(int count) { m_nOutputCount = count; }
+
+    // Opens a port by name or device path for an owner (closing an open one
+    // first). A port that does not open shows "Unable to open COM-port"; one
+    // that opens but refuses the line settings gives false silently.
+    bool OpenPort(const std::string& port, CLinkOwner* owner);
+    // True when a port was open and has been closed; the owner is forgotten
+    // and any partial reply dropped.
+    bool ClosePort();
+    bool IsPortOpen() const { return m_serial.IsOpen(); }
+    // Writes three single 0xFF bytes, then the front frame. Marks stay as
+    // they are; the caller clears pending and counts ticks. A partial reply
+    // still being collected is dropped first. Nothing is written when the
+    // queue is empty.
+    bool TransmitFront();
+    // Reads everything that has arrived and handles every complete reply. The
+    // link calls it on each receive event of its port; the owner calls it on
+    // each tick of its send service too, so bytes that came while a nested
+    // event loop ran are not left waiting and a partial reply followed by
+    // 100 ms of silence is dropped.
+    bool ReadPort();
+    // What ReadPort does with the bytes it has read.
+    void ReceiveBytes(const std::uint8_t* data, int n);
+
+    // The connect dialog while it searches IDs (WM_SEARCH_DONE), or null.
+    void SetSearchDlg(CLinkListener* search) { m_pSearchDlg = search; }
+
+    // Milliseconds on a steady clock, for the silence that drops a partial
+    // reply; tests install their own.
+    using Clock = std::function<std::int64_t()>;
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
 
     // Queue operations.
     void AddRequest(std::unique_ptr<CSendData> frame);  // appended at the back; the queue owns it
@@ -20,6 +83,63 @@ public:
     void RemoveFront() { m_queue.RemoveFront(); }                // nothing when empty
     void ClearQueue() { m_queue.RemoveAll(); }
 
+    // What the replies brought.
+    CAudio_Data& GetAudioData() { return m_AudioData; }
+    ProgramRecord& GetProgramImage() { return m_ProgramImage; }
+    const std::array<std::string, kProgramNameCount>& GetProgramNames() const { return m_strProgramNames; }
+    int GetInputSource() const { return m_nInputSource; }
+    int GetMeter(int i) const { return i >= 0 && i < reply::kMeterCount ? m_nMeters[i] : 0; }
+    std::string GetDeviceIdent() const { return m_strDeviceIdent; }
+    std::string GetDeviceTypeCode() const { return m_strDeviceTypeCode; }
+
 private:
+    // Fields of the last reply that passed the checks.
+    struct ReplyHeader {
+        int code = 0;
+        int slot = 0;
+        int area = 0;
+        int item = 0;  // channel code, or system item
+        int group = 0;
+        int length = 0;
+    };
+
+    void HandleFrames();
+    void ParseFrame(std::span<const std::uint8_t> frame);
+    void DispatchReply();
+    bool ParseInData();
+    bool ParseOutData();
+    bool ParseInImage();
+    bool ParseOutImage();
+    bool ParseSystemData();
+    bool OnSearchReply();
+    // Removes the front if it has been transmitted.
+    void RemoveAnsweredFront();
+    std::span<const std::uint8_t> Payload() const;
+    void Notify(unsigned message, int wParam);
+    void PostMeterNotice();
+    void ShowLater(const char* text);
+    void OnPortError(CSerialWnd::Error error);
+
+    QObject m_context;  // receiver of the port's signals and of the link's queued calls
+    CSerialWnd m_serial;
     CSendDataQueue m_queue;
+    CReplyReceiver m_receiver;
+    Clock m_clock;
+    CLinkOwner* m_pOwner = nullptr;
+    CLinkListener* m_pSearchDlg = nullptr;
+    bool m_bHandling = false;
+
+    std::array<std::uint8_t, CReplyReceiver::kBufferSize> m_frame{};
+    int m_nFrameLength = 0;
+    ReplyHeader m_reply;
+
+    CAudio_Data m_AudioData;
+    ProgramRecord m_ProgramImage;
+    std::array<std::string, kProgramNameCount> m_strProgramNames;
+    std::array<int, reply::kMeterCount> m_nMeters{};
+    int m_nInputSource = 0;
+    std::string m_strDeviceIdent;
+    std::string m_strDeviceTypeCode;
+    int m_nOutputCount = 8;
+    int m_nModel = 1;
 };
