@@ -23,10 +23,7 @@ std::span<const std::uint8_t> Span(const QByteArray& b)
 
 TEST_F(LinkTest, ConnectSequenceIsAnsweredAndParsed)
 {
-    auto query = Frame({wire::kRead, DeviceId(), 0, wire::kAreaSystem, wire::kCmdDeviceId, 0},
-                       QByteArray("\x01\x01", 2));
-    query->SetTypeQuery(1);
-    link.AddRequest(std::move(query));
+    link.AddRequest(TypeQuery());
     for (int slot = 0; slot <= 30; ++slot)
         link.AddRequest(Read(slot, wire::kAreaSystem, wire::kCmdProgramName));
     for (int cmd : {wire::kCmdText2, wire::kCmdBacklight, wire::kCmdSource, wire::kCmdTemperature})
@@ -56,9 +53,7 @@ TEST_F(LinkTest, ConnectSequenceIsAnsweredAndParsed)
 TEST_F(LinkTest, DeviceTypeQueryReportsAForeignModel)
 {
     fake.SetAnsweredModel(2);
-    auto query = Frame({wire::kRead, DeviceId(), 0, wire::kAreaSystem, wire::kCmdDeviceId, 0}, QByteArray("\x01\x01", 2));
-    query->SetTypeQuery(1);
-    link.AddRequest(std::move(query));
+    link.AddRequest(TypeQuery());
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(owner.notices, (std::vector<std::pair<unsigned, int>>{{WM_DEVICETYPE_RESULT, 0}}));
 }
@@ -177,7 +172,7 @@ TEST_F(LinkTest, ReceivingProgramStartsAtItsDefaults)
 TEST_F(LinkTest, AcknowledgementRemovesExactlyTheAnsweredFrame)
 {
     for (int ch = 0; ch < 3; ++ch)
-        link.AddRequest(Write(wire::kAreaInput, ch, 8));
+        link.AddRequest(image.MakeInLevelPacket(ch));
     auto frontChannel = [&] { return link.GetFront()->GetData()[5]; };
     fake.SetAckCode(wire::kAck2);
     ASSERT_TRUE(RunQueue());
@@ -187,7 +182,7 @@ TEST_F(LinkTest, AcknowledgementRemovesExactlyTheAnsweredFrame)
     // A reply sent twice (after a resend) removes its frame once: the
     // second finds the next frame not yet transmitted and leaves it.
     for (int ch = 0; ch < 3; ++ch)
-        link.AddRequest(Write(wire::kAreaInput, ch, 8));
+        link.AddRequest(image.MakeInLevelPacket(ch));
     fake.SetSilent(true);
     Transmit();
     fake.SendFrame({wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
@@ -201,7 +196,7 @@ TEST_F(LinkTest, AcknowledgementRemovesExactlyTheAnsweredFrame)
 
 TEST_F(LinkTest, ReplyBeforeTransmissionRemovesNothing)
 {
-    link.AddRequest(Write(wire::kAreaInput, 0, 8));
+    link.AddRequest(image.MakeInLevelPacket(0));
     fake.SendFrame({wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
     fake.SendFrame({wire::kData, DeviceId(), 0, wire::kAreaSystem, wire::kCmdMeter, 0}, QByteArray(12, 30));
     ASSERT_TRUE(WaitFor([&] { return link.GetMeter(0) == 25; }));
@@ -211,8 +206,8 @@ TEST_F(LinkTest, ReplyBeforeTransmissionRemovesNothing)
 
 TEST_F(LinkTest, BadRepliesAreDroppedSilently)
 {
-    link.AddRequest(Write(wire::kAreaInput, 0, 8));
-    link.AddRequest(Write(wire::kAreaInput, 1, 8));
+    link.AddRequest(image.MakeInLevelPacket(0));
+    link.AddRequest(image.MakeInLevelPacket(1));
     fake.CorruptReplies(1, CFakeProcessor::Corruption::CheckByte);
     Transmit();
     ASSERT_TRUE(WaitFor([&] { return fake.RepliesSent() == 1; }));
@@ -238,8 +233,8 @@ TEST_P(ChunkedLinkTest, RepliesSplitIntoChunksAreJoined)
     fake.SetChunkSize(GetParam());
     fake.State().InRecord(0, 0) = Put16(CFakeDeviceState::DefaultInRecord(0), 68, 321);
     link.AddRequest(Read(0, wire::kAreaInput, 0));
-    link.AddRequest(Read(0, wire::kAreaSystem, wire::kCmdMeter));
-    link.AddRequest(Write(wire::kAreaOutput, 7, 6));
+    link.AddRequest(image.MakePollPacket());
+    link.AddRequest(image.MakeOutLevelPacket(7));
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(link.GetAudioData().GetInData(0)->GetDelay(), 321u);
     EXPECT_TRUE(WaitFor([&] { return owner.Count(WM_METER_RECEIVED) == 1; }));
@@ -328,7 +323,7 @@ TEST_F(LinkTest, SystemNoticeComesBeforeTheFrameIsRemoved)
 
 TEST_F(LinkTest, UnsolicitedRepliesNeverRemoveTheFront)
 {
-    link.AddRequest(Write(wire::kAreaInput, 0, 8));
+    link.AddRequest(image.MakeInLevelPacket(0));
     fake.SetSilent(true);
     Transmit();
     fake.SendIdentification("QJ_P_V1.0", "T48A");
@@ -355,18 +350,12 @@ TEST_F(LinkTest, ProbeAnswersAreRecordedButRemoveOnlyTheirOwnProbe)
     SearchListener search;
     link.SetSearchDlg(&search);
     g_DeviceIdTable.fill(0);
-    auto probe = [&](int id) {
-        auto f = Frame({wire::kRead, static_cast<std::uint8_t>(id), 0, wire::kAreaSystem, wire::kCmdDeviceId, 0},
-                       QByteArray(1, static_cast<char>(id)) + '\x01');
-        f->SetProbeId(id);
-        return f;
-    };
     auto answer = [&](int id, int model) {
         fake.SendFrame({wire::kData, static_cast<std::uint8_t>(id), 0, wire::kAreaSystem, 21, 0},
                        QByteArray(1, static_cast<char>(id)) + static_cast<char>(model));
     };
-    link.AddRequest(probe(3));
-    link.AddRequest(probe(4));
+    link.AddRequest(Probe(3));
+    link.AddRequest(Probe(4));
     Transmit();
     answer(2, 1);  // a late answer to an earlier probe
     answer(9, 2);  // a foreign model
@@ -387,7 +376,7 @@ TEST_F(LinkTest, ProbeAnswersAreRecordedButRemoveOnlyTheirOwnProbe)
 
 TEST_F(LinkTest, FalseStartIsDroppedAfterSilence)
 {
-    link.AddRequest(Write(wire::kAreaInput, 0, 8));
+    link.AddRequest(image.MakeInLevelPacket(0));
     fake.SetSilent(true);
     Transmit();
     now = 1000;
@@ -409,7 +398,7 @@ TEST_F(LinkTest, FalseStartIsDroppedAfterSilence)
 
 TEST_F(LinkTest, UnpluggedProcessorGivesOneDisconnect)
 {
-    link.AddRequest(Read(0, wire::kAreaSystem, wire::kCmdMeter));
+    link.AddRequest(image.MakePollPacket());
     fake.CloseLine();
     ASSERT_TRUE(WaitFor([&] { return owner.portLost > 0; }));
     EXPECT_FALSE(link.IsPortOpen());
@@ -425,7 +414,7 @@ TEST_F(LinkTest, OpenOnAnOpenPortReopensIt)
 {
     EXPECT_TRUE(link.OpenPort(fake.PortPath().toStdString(), &owner));
     EXPECT_TRUE(link.IsPortOpen());
-    link.AddRequest(Write(wire::kAreaInput, 0, 8));
+    link.AddRequest(image.MakeInLevelPacket(0));
     ASSERT_TRUE(RunQueue());
     EXPECT_TRUE(link.ClosePort());
     EXPECT_FALSE(link.ClosePort());
@@ -435,7 +424,7 @@ TEST_F(LinkTest, OpenOnAnOpenPortReopensIt)
 
 TEST_F(LinkTest, TransmissionIsThreeSingleLeadInBytesThenTheFrame)
 {
-    link.AddRequest(Read(0, wire::kAreaSystem, wire::kCmdMeter));
+    link.AddRequest(image.MakePollPacket());
     const QByteArray frame(reinterpret_cast<const char*>(link.GetFront()->GetData()), link.GetFront()->GetLength());
     Transmit();
     ASSERT_TRUE(WaitFor([&] { return fake.Received().size() >= frame.size() + 3; }));

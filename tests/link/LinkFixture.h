@@ -47,6 +47,8 @@ protected:
     explicit LinkTest(int model = 1, int deviceId = 1)
         : fake(model, deviceId)
     {
+        image.SetModel(model);
+        image.SetDeviceId(deviceId);
         link.SetModel(model);
         link.SetOutputCount(8);
         link.SetClock([this] { return now; });
@@ -60,21 +62,26 @@ protected:
 
     static std::unique_ptr<CSendData> Frame(const wire::FrameHeader& h, const QByteArray& payload = QByteArray(8, '\0'))
     {
-        auto f = std::make_unique<CSendData>();
-        f->SetData(wire::BuildFrame(h, reinterpret_cast<const std::uint8_t*>(payload.constData()),
-                                    static_cast<int>(payload.size())));
-        return f;
+        return std::make_unique<CSendData>(wire::BuildFrame(
+            h, reinterpret_cast<const std::uint8_t*>(payload.constData()), static_cast<int>(payload.size())));
     }
+    // A read request built by the device image: a system value, or a channel.
     std::unique_ptr<CSendData> Read(int slot, int area, int code, int group = 0)
     {
-        return Frame({wire::kRead, DeviceId(), static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(area),
-                      static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(group)});
+        return area == wire::kAreaSystem ? image.MakeReadPacket(code, slot)
+                                         : image.MakeChannelReadPacket(slot, area, code, group);
     }
-    std::unique_ptr<CSendData> Write(int area, int code, int group, const QByteArray& payload = QByteArray(8, '\0'))
+    std::unique_ptr<CSendData> TypeQuery()
     {
-        return Frame({wire::kWrite, DeviceId(), 0, static_cast<std::uint8_t>(area), static_cast<std::uint8_t>(code),
-                      static_cast<std::uint8_t>(group)},
-                     payload);
+        auto f = image.MakeDeviceIdPacket(fake.DeviceId(), 1);
+        f->SetTypeQuery(1);
+        return f;
+    }
+    std::unique_ptr<CSendData> Probe(int id)
+    {
+        auto f = image.MakeDeviceIdPacket(id, 1);
+        f->SetProbeId(id);
+        return f;
     }
     std::uint8_t DeviceId() const { return static_cast<std::uint8_t>(fake.DeviceId()); }
 
@@ -104,6 +111,7 @@ protected:
     }
     std::int64_t now = 0;
     CFakeProcessor fake;
+    CAudio_Data image;  // builds the frames
     CCommand link;
     RecordingOwner owner;
     CMessageRecorder messages;
