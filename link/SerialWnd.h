@@ -29,11 +29,13 @@ public:
         Timeout,
         NotOpen,
     };
+    Q_ENUM(Error)
     enum class OpenResult {
         Opened,
         NotOpened,  // the device could not be opened
         NotSetUp,   // it opened but refused the line settings; it has been closed again
     };
+    Q_ENUM(OpenResult)
     static constexpr int kBaudRate = 9600;
     static constexpr int kReadMax = 150;
 
