@@ -1,4 +1,5 @@
 #include "app/ViewFactory.h"
+#include "app/Wyx48View.h"
 #include "app/WyxCaptionView.h"
 
 // One line per view class; a model form is reachable from the start page once
@@ -6,4 +7,5 @@
 void RegisterViews(CViewFactory& factory)
 {
     factory.Register<WyxCaptionView>(QStringLiteral("WyxCaptionView"));
+    factory.Register<CWyx48View>(QStringLiteral("CWyx48View"));
 }

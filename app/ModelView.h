@@ -1,0 +1,171 @@
+#pragma once
+// The form of one processor model: the response graph of all channels, one
+// strip per input and output, the device's buttons along the right and its
+// information along the top. The three model forms differ only in the values
+// of their CModelInfo; CWyx48View, CWyx36View and CWyx24View give those, and
+// the channel dialogs reach their form through this class.
+//
+// The form edits the document's device image (m_pAudio): gain, polarity,
+// mute and curve visibility here, everything else in the channel dialogs it
+// opens (one slot per channel and kind in m_pDlg). Setters raise the image's
+// change flags; sending is the link's business (m_cmd).
+
+#include "app/ChannelStrip.h"
+#include "app/DisplayDlg.h"
+#include "app/FormView.h"
+#include "app/ModelInfo.h"
+#include "controls/CurveNotify.h"
+#include "controls/DynamicLED.h"
+#include "controls/FStatic.h"
+#include "controls/StateButton.h"
+#include "controls/SxGroupBox.h"
+#include "link/Command.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CAudio_Channel;
+class CAudio_Data;
+class CDialog;
+class CWyx48Doc;
+class QPainter;
+
+class CModelView : public CFormView, public CCurveNotify {
+    Q_OBJECT
+public:
+    static constexpr int kMaxDialogs = 24;
+    static constexpr int kProgramNames = 31;
+
+    explicit CModelView(const CModelInfo& info);
+    ~CModelView() override;
+
+    const CModelInfo& GetModelInfo() const { return m_info; }
+    CWyx48Doc* GetDoc() const;
+
+    bool Create() override;
+    void OnInitialUpdate() override;
+    // The form goes: its channel dialogs close at once.
+    void OnDestroy() override;
+
+    // The one-time look of the controls.
+    void InitControls();
+    // Every strip and the input source from the document's image.
+    void UpdateAllControls();
+    void UpdateInputName(int input);
+    void UpdateOutputName(int output);
+    // Shows the image's input source; with send, also sends `source` and
+    // tells the open input settings dialogs.
+    void ApplyInputSource(int source, bool send);
+
+    // From the edit (its committed value moves the fader) or from the fader
+    // (its position sets the edit); the image takes the gain.
+    void SetInputGain(int input, bool fromEdit);
+    void SetOutputGain(int output, bool fromEdit);
+    void ToggleInputPolarity(int input);
+    void ToggleOutputPolarity(int output);
+    void ToggleInputMute(int input);
+    void ToggleOutputMute(int output);
+    // Shows the channel's shown flag, inverting it first when toggle is set.
+    void ToggleInputCurve(int input, bool toggle);
+    void ToggleOutputCurve(int output, bool toggle);
+
+    void OpenInEQDlg(int input);
+    void OpenInDataDlg(int input);
+    void OpenOutEQDlg(int output);
+    void OpenOutDataDlg(int output);
+    // Closes every open channel dialog: per input its EQ, then its settings
+    // dialog; then the same per output.
+    void CloseChildDialogs();
+
+    // Fader notices (queued by the fader): id is the fader's identifier.
+    void OnBitmapSliderMoving(int id, int pos);
+    void OnBitmapSliderMoved(int id, int pos);
+    // Curve switches, by identifier.
+    void OnInputButton(int id);
+    void OnOutputButton(int id);
+    // A control's WM_COMMAND: dispatched to the handler of its identifier.
+    void OnCommand(int id);
+
+    void OnConnection();
+    void OnDevice();
+    void OnCopy();
+    void OnProgram();
+    void OnInterface();
+    void OnBoxName();
+    void OnDataView();
+    // Back to the start page; the switch runs later, outside this click.
+    void OnEsc();
+
+    void OnCurveDragged(int item, int mode) override;
+
+    // Form colour, red strip and dark panel over the client area.
+    void OnEraseBkgnd(QPainter& dc);
+
+    CFStatic& GetGraph() { return m_Graph; }
+    CChannelStrip& InStrip(int i) { return *m_inStrips[i]; }
+    CChannelStrip& OutStrip(int i) { return *m_outStrips[i]; }
+    CStateButton& DisplayButton(int id);
+
+    // The form's members as the dialogs and the link handlers use them.
+    CAudio_Data* m_pAudio = nullptr;
+    CCommand m_cmd;
+    std::array<QPointer<CDialog>, kMaxDialogs> m_pDlg;
+    bool m_bConnected = false;
+    bool m_bWaiting = false;
+    QString m_strComPort;
+    int m_nDeviceID = 1;
+    std::array<std::string, kProgramNames> m_strProgName;
+    CDisplayDlg m_DisplayDlg;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool PreTranslateMessage(QEvent* e) override;
+    // No Tab navigation between the form's controls.
+    bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void SetGain(CChannelStrip& strip, CAudio_Channel& channel, int max, bool fromEdit);
+    void ShowStrip(CChannelStrip& strip, const CAudio_Channel& channel, int max);
+    void ShowPolarity(CChannelStrip& strip, const CAudio_Channel& channel);
+    void ShowMute(CChannelStrip& strip, const CAudio_Channel& channel);
+    void ShowCurve(CChannelStrip& strip, CAudio_Channel& channel, const QString& label, bool toggle);
+    void InitStrip(CChannelStrip& strip, const CAudio_Channel& channel, int max);
+    void CloseDialog(int slot);
+    // A device button whose modal dialog has run (or is not there yet).
+    static void DeviceDialogDone(CStateButton& button);
+    QString InputLabel(int input) const;
+    QString OutputLabel(int output) const;
+    void BuildCommandMap();
+    void ForFader(int id, const std::function<void(bool input, int channel)>& handler) const;
+
+    const CModelInfo& m_info;
+
+    CFStatic m_Graph;
+    CSxGroupBox m_grpInput;
+    CSxGroupBox m_grpOutput;
+    CDynamicLED m_led;
+    CStateButton m_btnConnection;
+    CStateButton m_btnDataView;
+    CStateButton m_btnDevice;
+    CStateButton m_btnProgram;
+    CStateButton m_btnCopy;
+    CStateButton m_btnInterface;
+    CStateButton m_btnBoxName;
+    CStateButton m_btnEsc;
+    CStateButton m_btnDeviceId;
+    CStateButton m_btnPort;
+    CStateButton m_btnInputSource;
+    CStateButton m_btnLink;
+    std::vector<std::unique_ptr<CChannelStrip>> m_inStrips;
+    std::vector<std::unique_ptr<CChannelStrip>> m_outStrips;
+    std::map<int, std::unique_ptr<CTransparentStatic>> m_labels;
+    std::map<int, std::function<void()>> m_commands;
+};
