@@ -493,6 +493,16 @@ bool CModelView::focusNextPrevChild(bool)
     return false;
 }
 
+void CModelView::keyPressEvent(QKeyEvent* e)
+{
+    // A Tab the focused control left alone ends here instead of moving the
+    // focus from a window further up.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        e->accept();
+    else
+        CFormView::keyPressEvent(e);
+}
+
 void CModelView::paintEvent(QPaintEvent*)
 {
     QPainter dc(this);

@@ -129,6 +129,7 @@ protected:
     bool PreTranslateMessage(QEvent* e) override;
     // No Tab navigation between the form's controls.
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:

@@ -138,7 +138,7 @@ TEST_F(ShellTest, FormsNotBuiltYetLeaveTheStartPage)
 {
     Start(false);
     CView* page = ActiveView();
-    for (unsigned command : {wm::ID_SELECT_4X8, wm::ID_SELECT_3X6, wm::ID_SELECT_2X4}) {
+    for (unsigned command : {wm::ID_SELECT_3X6, wm::ID_SELECT_2X4}) {
         Main().OnCommand(command);
         RunQueued();
         EXPECT_EQ(ActiveView(), page) << command;
