@@ -297,7 +297,7 @@ void CModelView::ApplyInputSource(int source, bool send)
     if (!send)
         return;
     if (m_bConnected)
-        m_cmd.AddRequest(m_pAudio->MakeFillPacket(0x01, source));
+        m_cmd.AddRequest(m_pAudio->MakeFillPacket(0x01, source, 0));
     // The open input settings dialogs show the source again once they exist.
 }
 

@@ -3,6 +3,7 @@
 #include "app/DialogTemplate.h"
 #include "app/Wyx48View.h"
 #include "app/WyxCaptionView.h"
+#include "link/SendData.h"
 #include "model/AudioData.h"
 #include "model/WindowMessages.h"
 #include "model/Wyx48Doc.h"
@@ -266,6 +267,17 @@ TEST_F(Wyx48ViewTest, InputSourceShowsAnalogDigitalOrNothing)
     EXPECT_EQ(form->DisplayButton(1583).text(), "Digital");
     // Not connected: nothing is queued.
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+
+    // Connected: the source given goes out in all eight bytes of command 0x01;
+    // the display keeps showing what the image holds.
+    form->m_bConnected = true;
+    form->ApplyInputSource(0, true);
+    ASSERT_EQ(form->m_cmd.GetQueueCount(), 1);
+    EXPECT_EQ(form->m_cmd.GetFront()->GetBytes(), Image().MakeFillPacket(0x01, 0, 0)->GetBytes());
+    EXPECT_EQ(form->DisplayButton(1583).text(), "Digital");
+    form->ApplyInputSource(0, false);
+    EXPECT_EQ(form->m_cmd.GetQueueCount(), 1);
+    form->m_bConnected = false;
 }
 
 TEST_F(Wyx48ViewTest, NamesShowTheChannelsNames)
