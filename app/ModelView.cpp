@@ -325,32 +325,36 @@ void CModelView::SetOutputGain(int output, bool fromEdit)
     SetGain(OutStrip(output), *m_pAudio->GetOutData(output), m_info.outGainMax, fromEdit);
 }
 
+void CModelView::TogglePolarity(CChannelStrip& s, CAudio_Channel& channel)
+{
+    channel.SetPolarity(channel.GetPolarity() == 0 ? 1 : 0);
+    ShowPolarity(s, channel);
+}
+
+void CModelView::ToggleMute(CChannelStrip& s, CAudio_Channel& channel)
+{
+    channel.SetMute(channel.GetMute() == 0 ? 1 : 0);
+    ShowMute(s, channel);
+}
+
 void CModelView::ToggleInputPolarity(int input)
 {
-    CAudio_InData& in = *m_pAudio->GetInData(input);
-    in.SetPolarity(in.GetPolarity() == 0 ? 1 : 0);
-    ShowPolarity(InStrip(input), in);
+    TogglePolarity(InStrip(input), *m_pAudio->GetInData(input));
 }
 
 void CModelView::ToggleOutputPolarity(int output)
 {
-    CAudio_OutData& out = *m_pAudio->GetOutData(output);
-    out.SetPolarity(out.GetPolarity() == 0 ? 1 : 0);
-    ShowPolarity(OutStrip(output), out);
+    TogglePolarity(OutStrip(output), *m_pAudio->GetOutData(output));
 }
 
 void CModelView::ToggleInputMute(int input)
 {
-    CAudio_InData& in = *m_pAudio->GetInData(input);
-    in.SetMute(in.GetMute() == 0 ? 1 : 0);
-    ShowMute(InStrip(input), in);
+    ToggleMute(InStrip(input), *m_pAudio->GetInData(input));
 }
 
 void CModelView::ToggleOutputMute(int output)
 {
-    CAudio_OutData& out = *m_pAudio->GetOutData(output);
-    out.SetMute(out.GetMute() == 0 ? 1 : 0);
-    ShowMute(OutStrip(output), out);
+    ToggleMute(OutStrip(output), *m_pAudio->GetOutData(output));
 }
 
 void CModelView::ShowCurve(CChannelStrip& s, CAudio_Channel& channel, const QString& label, bool toggle)

@@ -137,6 +137,9 @@ private:
     void ShowStrip(CChannelStrip& strip, const CAudio_Channel& channel, int max);
     void ShowPolarity(CChannelStrip& strip, const CAudio_Channel& channel);
     void ShowMute(CChannelStrip& strip, const CAudio_Channel& channel);
+    // Any byte but 0 counts as set and turns to 0.
+    void TogglePolarity(CChannelStrip& strip, CAudio_Channel& channel);
+    void ToggleMute(CChannelStrip& strip, CAudio_Channel& channel);
     void ShowCurve(CChannelStrip& strip, CAudio_Channel& channel, const QString& label, bool toggle);
     void InitStrip(CChannelStrip& strip, const CAudio_Channel& channel, int max);
     void CloseDialog(int slot);
