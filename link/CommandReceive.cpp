@@ -99,6 +99,8 @@ void CCommand::Notify(unsigned message, int wParam)
 
 void CCommand::PostMeterNotice()
 {
+    if (!m_pOwner)
+        return;  // nobody to tell (no port open)
     QMetaObject::invokeMethod(
         &m_context, [this] { Notify(wm::WM_METER_RECEIVED, 0); }, Qt::QueuedConnection);
 }
