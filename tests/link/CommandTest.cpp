@@ -396,6 +396,16 @@ TEST_F(LinkTest, FalseStartIsDroppedAfterSilence)
     EXPECT_EQ(link.GetQueueCount(), 0);
 }
 
+TEST_F(LinkTest, FalseStartIsDroppedBeforeTheNextTransmission)
+{
+    fake.SendNoise(QByteArray::fromHex("ffb15301000102000060") + QByteArray(20, '\x11'));
+    ASSERT_TRUE(WaitFor([&] { return fake.IsIdle(); }));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    link.AddRequest(image.MakeInLevelPacket(0));
+    ASSERT_TRUE(RunQueue());  // its ack is read at once, with no silence first
+}
+
 TEST_F(LinkTest, UnpluggedProcessorGivesOneDisconnect)
 {
     link.AddRequest(image.MakePollPacket());
