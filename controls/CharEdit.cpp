@@ -1,6 +1,25 @@
 #include "controls/CharEdit.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QValidator>
+
+namespace {
+
+// Text of a key or a composition that holds characters and would keep none of
+// them: nothing for the edit to do. Control characters (backspace, return,
+// tab) are keys the edit handles, so they do not count.
+bool AddsNothing(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c.unicode() < 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
 
 // Every change of the text passes through the validator, so it is the one
 // place that sees typed keys, input-method text, pastes and drops alike. It
@@ -52,4 +71,22 @@ void CCharEdit::setText(const QString& text)
     m_bFromProgram = true;
     QLineEdit::setText(text);
     m_bFromProgram = false;
+}
+
+void CCharEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (AddsNothing(event->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CCharEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (event->preeditString().isEmpty() && event->replacementLength() == 0 && AddsNothing(event->commitString())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }

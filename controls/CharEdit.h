@@ -19,6 +19,12 @@ public:
 
     static bool IsSingleByte(QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; }
 
+protected:
+    // A typed or composed character that would be refused is dropped before
+    // the edit sees it, so it does not replace the selected text either.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
 private:
     friend class CSingleByteValidator;
 

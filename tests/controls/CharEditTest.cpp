@@ -53,3 +53,21 @@ TEST(CharEdit, TextTheProgramSetsStaysAsItIsWhileTheUserEditsAroundIt)
     QTest::keyClicks(&edit, "2");
     EXPECT_EQ(edit.text(), QString::fromLatin1("1Caf\xe9" "2"));
 }
+
+TEST(CharEdit, RefusedCharacterLeavesTheSelectedTextAlone)
+{
+    CCharEdit edit;
+    edit.setMaxLength(8);
+    edit.show();
+    edit.setText("Out 1");
+    edit.selectAll();
+    for (const QString& wide : {QString::fromUtf8("中"), QString::fromUtf8("é")})
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, wide, Qt::NoModifier);
+    QInputMethodEvent ime;
+    ime.setCommitString(QString::fromUtf8("名"));
+    QApplication::sendEvent(&edit, &ime);
+    EXPECT_EQ(edit.text(), "Out 1");
+    EXPECT_EQ(edit.selectedText(), "Out 1");
+    QTest::keyClicks(&edit, "L");
+    EXPECT_EQ(edit.text(), "L");
+}
