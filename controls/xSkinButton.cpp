@@ -94,7 +94,8 @@ void CxSkinButton::leaveEvent(QEvent* e)
 
 void CxSkinButton::mousePressEvent(QMouseEvent* e)
 {
-    m_bHovering = false;
+    if (e->button() == Qt::LeftButton)
+        m_bHovering = false;
     QAbstractButton::mousePressEvent(e);
     if (e->button() == Qt::LeftButton)
         m_bPressing = true;

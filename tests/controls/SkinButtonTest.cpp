@@ -109,3 +109,15 @@ TEST(SkinButton, DisabledShowsItsFaceOrAButtonFaceFill)
     const QImage img = bare->grab().toImage();
     EXPECT_EQ(img.pixelColor(2, 2), bare->palette().color(QPalette::Button));
 }
+
+TEST(SkinButton, OnlyTheLeftButtonEndsTheHoverLook)
+{
+    Form f;
+    QTest::mouseMove(f.button, f.inside);
+    QTest::mouseMove(f.button, f.inside + QPoint(2, 0));
+    QTest::mousePress(f.button, Qt::RightButton, {}, f.inside);
+    EXPECT_TRUE(f.button->IsHovering());
+    EXPECT_TRUE(f.Shows(137));
+    QTest::mouseRelease(f.button, Qt::RightButton, {}, f.inside);
+    EXPECT_EQ(f.clicks.count(), 0);
+}
