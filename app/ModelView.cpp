@@ -35,7 +35,8 @@ QColor ToQColor(RgbColor c)
 
 }  // namespace
 
-CModelView::CModelView(const CModelInfo& info) : CFormView(info.templateId), m_info(info)
+CModelView::CModelView(const CModelInfo& info)
+    : CFormView(info.templateId), m_timers(this, [this](int id) { OnTimer(id); }), m_info(info)
 {
     for (int i = 0; i < m_info.inputs; ++i)
         m_inStrips.push_back(std::make_unique<CChannelStrip>());
@@ -186,7 +187,14 @@ void CModelView::OnInitialUpdate()
 void CModelView::OnDestroy()
 {
     CloseChildDialogs();
+    m_timers.KillTimer(kSendTimer);
+    m_cmd.ClosePort();
     m_Graph.SetNotifyWnd(nullptr);
+}
+
+void CModelView::OnTimer(int)
+{
+    // The send service on timer 2 comes with the connection.
 }
 
 CStateButton& CModelView::DisplayButton(int id)

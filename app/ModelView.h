@@ -19,6 +19,7 @@
 #include "controls/FStatic.h"
 #include "controls/StateButton.h"
 #include "controls/SxGroupBox.h"
+#include "controls/TimerSet.h"
 #include "link/Command.h"
 
 #include <QPointer>
@@ -42,6 +43,9 @@ class CModelView : public CFormView, public CCurveNotify {
 public:
     static constexpr int kMaxDialogs = 24;
     static constexpr int kProgramNames = 31;
+    // The send service's timer, every 100 ms while connected.
+    static constexpr int kSendTimer = 2;
+    static constexpr int kSendPeriodMs = 100;
 
     explicit CModelView(const CModelInfo& info);
     ~CModelView() override;
@@ -51,8 +55,11 @@ public:
 
     bool Create() override;
     void OnInitialUpdate() override;
-    // The form goes: its channel dialogs close at once.
+    // The form goes: its channel dialogs close, its timers stop and its
+    // port closes at once, before the widget itself is deleted later.
     void OnDestroy() override;
+    // Every timer of the form arrives here (tests call it to drive ticks).
+    void OnTimer(int id);
 
     // The one-time look of the controls.
     void InitControls();
@@ -123,6 +130,7 @@ public:
     int m_nDeviceID = 1;
     std::array<std::string, kProgramNames> m_strProgName;
     CDisplayDlg m_DisplayDlg;
+    CTimerSet m_timers;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -3,6 +3,7 @@
 #include "app/DialogTemplate.h"
 #include "app/Wyx48View.h"
 #include "app/WyxCaptionView.h"
+#include "link/LinkOwner.h"
 #include "link/SendData.h"
 #include "model/AudioData.h"
 #include "model/WindowMessages.h"
@@ -12,6 +13,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+
+#include <pty.h>
+#include <unistd.h>
 
 namespace {
 
@@ -364,6 +368,26 @@ TEST_F(Wyx48ViewTest, SwitchingAwayClosesTheOpenChannelDialogsFirst)
     Main().close();
     EXPECT_FALSE(watched);
     RunQueued();
+}
+
+TEST_F(Wyx48ViewTest, LeavingTheFormClosesItsPortAtOnce)
+{
+    struct Owner : CLinkOwner {
+        void OnLinkNotice(unsigned, int) override {}
+        void OnPortLost() override {}
+    } owner;
+    int master = -1;
+    int slave = -1;
+    char path[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, path, nullptr, nullptr), 0);
+    ASSERT_TRUE(form->m_cmd.OpenPort(path, &owner));
+
+    Main().OnCommand(wm::ID_SELECT_START);
+    // The old form is still there, to be deleted later, but its port is shut.
+    EXPECT_FALSE(form->m_cmd.IsPortOpen());
+    RunQueued();
+    ::close(slave);
+    ::close(master);
 }
 
 TEST_F(Wyx48ViewTest, ButtonsOfLaterDialogsOnlyRiseAgain)
