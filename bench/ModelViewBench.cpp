@@ -1,0 +1,55 @@
+// Opening the K480 form from the start page (a fresh document and the whole
+// form built, laid out, updated and painted), and the resident memory of the
+// program with the form open.
+#include "app/MainFrame.h"
+#include "app/Wyx48App.h"
+#include "model/WindowMessages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// VmRSS of this process in MiB, 0 when /proc is not there.
+double ResidentMiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+static void BM_OpenK480Form(benchmark::State& state)
+{
+    int argc = 1;
+    char name[] = "tonvel";
+    char* argv[] = {name, nullptr};
+    CWyx48App app(argc, argv);
+    app.InitInstance();
+    Settle();
+    for (auto _ : state) {
+        app.GetMainWnd()->OnCommand(wm::ID_SELECT_4X8);
+        Settle();
+        state.PauseTiming();
+        app.GetMainWnd()->OnCommand(wm::ID_SELECT_START);
+        Settle();
+        state.ResumeTiming();
+    }
+    app.GetMainWnd()->OnCommand(wm::ID_SELECT_4X8);
+    Settle();
+    state.counters["rss_MiB"] = ResidentMiB();
+}
+BENCHMARK(BM_OpenK480Form)->Unit(benchmark::kMillisecond);
