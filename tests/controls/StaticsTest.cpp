@@ -119,10 +119,12 @@ TEST(FontStatic, MissingFaceFallsBackToTheDefaultFontAndIsToldOnceOutsideThePain
     label.resize(200, 30);
     label.UseFace("No Such Face On Any Machine");
     label.SetTextAndStyle("transmitting Data", 20, Qt::black, 0);
-    EXPECT_TRUE(messages.Texts().empty()); // not from inside the paint
     const QImage img = label.grab().toImage();
     EXPECT_GT(CountColour(img, Qt::black), 0);
-    label.repaint();
+    label.grab();
+    EXPECT_TRUE(messages.Texts().empty()); // not from inside the paints
+    QApplication::processEvents();
+    label.grab();
     QApplication::processEvents();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Font could not be created!"});
 }
