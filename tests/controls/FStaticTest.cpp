@@ -492,6 +492,8 @@ TEST_F(FStaticTest, ModeChangeDropsAGrabbedBand)
     const CPoint c = Grab(band);
     graph->SetMode(0);
     Release(c);
+    Move(c);
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
     graph->SetMode(1);
     Move(c);
     Move({c.x + 100, c.y - 50});
