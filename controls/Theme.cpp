@@ -47,7 +47,9 @@ QFont Font(const QString& face, int pixelHeight, bool bold)
         family = QStringLiteral("Liberation Sans");
         px = 11;
     } else if (face.compare(QLatin1String("Microsoft Verdana"), Qt::CaseInsensitive) == 0)
-        family = QStringLiteral("DejaVu Sans");
+        // Windows has no face of that name and substitutes its swiss family,
+        // Arial, which is what the button captions were laid out for.
+        family = QStringLiteral("Liberation Sans");
     QFont f(family);
     f.setPixelSize(px > 0 ? px : 11);
     f.setBold(bold);

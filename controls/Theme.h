@@ -30,7 +30,8 @@ void SetDark(QWidget* w);
 
 // A font by the original's face name and height in pixels: "Arial" becomes
 // Liberation Sans, "Times New Roman" Liberation Serif, "MS Sans Serif" an
-// 11 px sans, "Microsoft Verdana" DejaVu Sans; others are asked for by name.
+// 11 px sans, "Microsoft Verdana" (a face Windows lacks and replaces by its
+// swiss family) Liberation Sans too; others are asked for by name.
 QFont Font(const QString& face, int pixelHeight, bool bold = false);
 
 // The same face by a cell height in pixels (ascent plus descent), the way a

@@ -10,7 +10,7 @@ TEST(Theme, MapsTheOriginalFacesToInstalledOnes)
     EXPECT_EQ(Theme::Font("Arial", 16).family(), "Liberation Sans");
     EXPECT_EQ(Theme::Font("Times New Roman", 14).family(), "Liberation Serif");
     EXPECT_EQ(Theme::Font("MS Sans Serif", 8).pixelSize(), 11);
-    EXPECT_EQ(Theme::Font("Microsoft Verdana", 12, true).family(), "DejaVu Sans");
+    EXPECT_EQ(Theme::Font("Microsoft Verdana", 12, true).family(), "Liberation Sans");
     EXPECT_TRUE(Theme::Font("Microsoft Verdana", 12, true).bold());
 }
 
