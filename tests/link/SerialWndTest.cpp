@@ -2,6 +2,10 @@
 
 #include <QSignalSpy>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 const wire::FrameHeader kPoll{wire::kRead, 1, 0, wire::kAreaSystem, wire::kCmdMeter, 0};
@@ -16,6 +20,22 @@ TEST_F(SerialWndTest, FrameGoesOutAfterThreeLeadInBytes)
     port.WriteFrame(frame.data(), static_cast<int>(frame.size()));
     ASSERT_TRUE(WaitForFrames(1));
     EXPECT_EQ(fake.Received(), QByteArray("\xFF\xFF\xFF") + Bytes(frame));
+}
+
+// The line's settings as the terminal holds them (the pseudo-terminal starts
+// at 38400 baud).
+TEST_F(SerialWndTest, LineIs9600EightDataBitsNoParityOneStopBitNoHandshaking)
+{
+    const int fd = ::open(fake.PortPath().toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    termios t{};
+    ASSERT_EQ(::tcgetattr(fd, &t), 0);
+    ::close(fd);
+    EXPECT_EQ(::cfgetospeed(&t), B9600);
+    EXPECT_EQ(::cfgetispeed(&t), B9600);
+    EXPECT_EQ(t.c_cflag & CSIZE, tcflag_t{CS8});
+    EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t{0});
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF), tcflag_t{0});
 }
 
 // Carriage return, line feed, XON and XOFF are data on this line.
