@@ -98,9 +98,12 @@ TEST(ImageFrames, BandFrames)
     struct Case {
         int model, gainIndex, bandwidthIndex;
         std::string payload;
+        bool bypassed = false;
     };
     const Case cases[] = {
-        {2, 300, 10, "e8 03 58 02 32 00 00 00"},  // bypassed: flat, bandwidth x 5
+        {2, 300, 10, "e8 03 58 02 32 00 00 00"},  // 0 dB, bandwidth x 5
+        {2, 400, 10, "e8 03 58 02 32 00 00 00", true},  // bypassed: flat whatever its gain
+        {1, 0, 10, "e8 03 58 02 0a 00 00 00", true},
         {1, 300, 10, "e8 03 58 02 0a 00 00 00"},
         {1, 301, 295, "e8 03 59 02 27 01 00 00"},
         {3, 0, 59, "e8 03 2c 01 27 01 00 00"},
@@ -113,6 +116,8 @@ TEST(ImageFrames, BandFrames)
         band.SetFreq(1000);
         band.SetGainIndex(c.gainIndex);
         band.SetBandwidthIndex(c.bandwidthIndex);
+        if (c.bypassed)
+            band.SetBypass(1);
         EXPECT_EQ(PayloadHex(image.MakeInBandPacket(1, 5)), c.payload) << c.model << " " << c.gainIndex;
         EXPECT_EQ(Hex(image.MakeInBandPacket(1, 5)).substr(0, 26), "b1 a1 01 00 01 01 05 00 08");
     }
