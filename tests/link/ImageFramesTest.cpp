@@ -175,7 +175,8 @@ TEST(ImageFrames, NameFramesCarryTheEightStoredBytes)
 }
 
 // In automatic mode the attack follows the high-pass (100 Hz: 14) and the
-// release is 4, in both frames that carry them; the stored codes stay.
+// release is 4, in both frames that carry them and in either mode; the stored
+// codes stay.
 TEST(ImageFrames, AutomaticAttackAndRelease)
 {
     CAudio_Data image;
@@ -193,6 +194,8 @@ TEST(ImageFrames, AutomaticAttackAndRelease)
     EXPECT_EQ(Hex(image.MakeOutCompPacket(1)), Framed("b1 a1 01 00 02 01 08 00 08 c2 01 0e 04 1e 07 01 01"));
     EXPECT_EQ(PayloadHex(image.MakeOutChannelPacket(0, 1)).substr(64 * 3), "c2 01 0e 04 1e 07 01 01 32 00 00 00 00 00 00 00");
     EXPECT_EQ(out.GetAttack(), 60);
+    out.SetCompMode(0);  // the limiter follows the same rule
+    EXPECT_EQ(PayloadHex(image.MakeOutCompPacket(1)), "c2 01 0e 04 1e 07 00 01");
 }
 
 TEST(ImageFrames, WholeInputChannel)
