@@ -153,18 +153,21 @@ TEST_F(ChangeScan, CrossoverMovedFarStepsOneOctavePerFrame)
 }
 
 // The high-pass's flag is taken first and its frame already carries the
-// low-pass's first step; each frame carries both filters as they stand.
+// low-pass's first step; each frame carries both filters as they stand. The
+// same on an output and on an input.
 TEST_F(ChangeScan, CrossoverFrameCarriesBothFilters)
 {
-    CAudio_OutData& out = *image.GetOutData(3);
-    out.GetLowPass()->SetFreq(8000);
-    out.GetHighPass()->SetSlope(2);
-    std::vector<int> lowPass;
-    for (auto f = image.GetNextChangedPacket(); f->GetData()[1] == wire::kWrite; f = image.GetNextChangedPacket()) {
-        EXPECT_EQ(f->GetData()[9 + 3], 2);  // high-pass slope
-        lowPass.push_back(wire::Read16(f->GetData() + 9 + 4));
+    for (CAudio_Channel* ch : {static_cast<CAudio_Channel*>(image.GetOutData(3)),
+                               static_cast<CAudio_Channel*>(image.GetInData(1))}) {
+        ch->GetLowPass()->SetFreq(8000);
+        ch->GetHighPass()->SetSlope(2);
+        std::vector<int> lowPass;
+        for (auto f = image.GetNextChangedPacket(); f->GetData()[1] == wire::kWrite; f = image.GetNextChangedPacket()) {
+            EXPECT_EQ(f->GetData()[9 + 3], 2);  // high-pass slope
+            lowPass.push_back(wire::Read16(f->GetData() + 9 + 4));
+        }
+        EXPECT_EQ(lowPass, (std::vector<int>{30000, 15000, 8000, 8000})) << "code " << int(ch->GetChannelCode());
     }
-    EXPECT_EQ(lowPass, (std::vector<int>{30000, 15000, 8000, 8000}));
 }
 
 TEST_F(ChangeScan, FaderDragCollapsesIntoOneFrameWithTheLastValue)
