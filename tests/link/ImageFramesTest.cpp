@@ -280,6 +280,30 @@ TEST(ImageFrames, TextLinesAreCentredAndPadded)
     }
 }
 
+// Lines 1 to 4 (0x11) and 5 to 8 (0x10) each take their own 20 bytes, in order.
+TEST(ImageFrames, TextLinesInOrder)
+{
+    CAudio_Data image;
+    Image(image, 2, 1);
+    image.SetText1("L1");
+    image.SetText2("L2");
+    image.SetText3("L3");
+    image.SetText4("L4");
+    image.SetText5("L5");
+    image.SetText6("L6");
+    image.SetText7("L7");
+    image.SetText8("L8");
+    std::string lines1to4, lines5to8;
+    for (const char* t : {"L1", "L2", "L3", "L4"})
+        lines1to4 += Spaces(9) + t + Spaces(9);
+    for (const char* t : {"L5", "L6", "L7", "L8"})
+        lines5to8 += Spaces(7) + t + Spaces(11);
+    const auto text1 = image.MakeText1Packet();
+    const auto text2 = image.MakeText2Packet();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text1->GetData()) + 9, 80), lines1to4);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text2->GetData()) + 9, 80), lines5to8);
+}
+
 TEST(ImageFrames, FixedWidthTextFields)
 {
     struct Case {
