@@ -41,6 +41,15 @@ TEST(SendData, MarksAreKeptApart)
     EXPECT_EQ(f.GetLastOfDownload(), 1);
     EXPECT_EQ(f.GetProbeId(), 250);
     EXPECT_EQ(f.GetTypeQuery(), 0);
+
+    // The two marks left untouched above, on their own.
+    CSendData g;
+    g.SetLastOfUpload(1);
+    g.SetTypeQuery(1);
+    EXPECT_EQ(g.GetLastOfUpload(), 1);
+    EXPECT_EQ(g.GetTypeQuery(), 1);
+    EXPECT_EQ(g.GetPending(), 1);
+    EXPECT_EQ(g.GetTicks() | g.GetBulk() | g.GetLastOfDownload() | g.GetProbeId(), 0);
 }
 
 TEST(SendData, LengthAlwaysMatchesTheBytesHeld)
