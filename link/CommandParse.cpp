@@ -160,9 +160,10 @@ bool CCommand::OnSearchReply()
         g_DeviceIdTable[id - 1] = static_cast<std::uint16_t>(id);
     if (id == DEVICE_ID_COUNT && m_pSearchDlg)
         m_pSearchDlg->OnLinkNotice(wm::WM_SEARCH_DONE, 0);
-    // A late answer must not take the next probe off before it is sent.
+    // A late answer must not take the next probe off before it is sent, and
+    // ID 0 (no device) answers no probe: a frame that probes nothing has probe ID 0.
     front = GetFront();
-    if (front && front->GetProbeId() == id)
+    if (front && id != 0 && front->GetProbeId() == id)
         RemoveAnsweredFront();
     return true;
 }

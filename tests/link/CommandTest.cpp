@@ -374,6 +374,19 @@ TEST_F(LinkTest, ProbeAnswersAreRecordedButRemoveOnlyTheirOwnProbe)
     link.SetSearchDlg(nullptr);
 }
 
+TEST_F(LinkTest, ProbeAnswerWithIdZeroRemovesNoOtherFrame)
+{
+    // A frame that probes no ID carries probe ID 0; an answer naming ID 0
+    // answers no probe and leaves it waiting for its own reply.
+    link.AddRequest(image.MakeInLevelPacket(0));
+    fake.SetSilent(true);
+    Transmit();
+    fake.SendFrame({wire::kData, 0, 0, wire::kAreaSystem, 21, 0}, QByteArray("\x00\x01", 2));
+    fake.SendIdentification();  // removes nothing itself, and comes after
+    ASSERT_TRUE(WaitFor([&] { return owner.Count(WM_IDENT_RECEIVED) == 1; }));
+    EXPECT_EQ(link.GetQueueCount(), 1);
+}
+
 TEST_F(LinkTest, FalseStartIsDroppedAfterSilence)
 {
     link.AddRequest(image.MakeInLevelPacket(0));
