@@ -58,6 +58,8 @@ int FieldOf(const InChannelRecord& r, const std::string& f)
     if (f == "hpfamily") return r.highPassFamily;
     if (f == "hpslope") return r.highPassSlope;
     if (f == "lpfreq") return r.lowPassFreq;
+    if (f == "lpfamily") return r.lowPassFamily;
+    if (f == "lpslope") return r.lowPassSlope;
     if (f == "gate") return r.gateThreshold;
     if (f == "gateoff") return r.gateOff;
     ADD_FAILURE() << f;
@@ -67,9 +69,19 @@ int FieldOf(const InChannelRecord& r, const std::string& f)
 int FieldOf(const OutChannelRecord& r, const std::string& f)
 {
     if (f == "freq") return r.bands[0].frequency;
+    if (f == "bandgain") return r.bands[0].gainIndex;
+    if (f == "bandwidth") return r.bands[0].bandwidthIndex;
+    if (f == "slope") return r.bands[0].slope;
+    if (f == "type") return r.bands[0].type;
+    if (f == "mute") return r.mute;
+    if (f == "polarity") return r.polarity;
     if (f == "gain") return r.gain;
     if (f == "delay") return r.delay;
     if (f == "route") return r.route;
+    if (f == "hpfreq") return r.highPassFreq;
+    if (f == "hpfamily") return r.highPassFamily;
+    if (f == "hpslope") return r.highPassSlope;
+    if (f == "lpfreq") return r.lowPassFreq;
     if (f == "lpfamily") return r.lowPassFamily;
     if (f == "lpslope") return r.lowPassSlope;
     if (f == "threshold") return r.threshold;
@@ -134,13 +146,25 @@ INSTANTIATE_TEST_SUITE_P(Records, ClampTest, ::testing::Values(
     ClampCase{"hpfamily", true, 1, 74, false, 3, 2},
     ClampCase{"hpslope", true, 1, 75, false, 4, 3},
     ClampCase{"lpfreq", true, 1, 76, true, 31000, 30000},
+    ClampCase{"lpfamily", true, 1, 78, false, 5, 2},
+    ClampCase{"lpslope", true, 1, 79, false, 5, 3},
     ClampCase{"gate", true, 1, 80, false, 200, 200},
     ClampCase{"gateoff", true, 1, 81, false, 7, 7},
     ClampCase{"freq", false, 1, 40, true, 2, 10},  // band 5
+    ClampCase{"bandgain", false, 1, 2, true, 800, 450},
+    ClampCase{"bandwidth", false, 2, 4, true, 100, 20},
+    ClampCase{"slope", false, 1, 6, false, 3, 1},
+    ClampCase{"type", false, 1, 7, false, 3, 2},
+    ClampCase{"mute", false, 1, 48, false, 3, 1},
+    ClampCase{"polarity", false, 1, 49, false, 2, 1},
     ClampCase{"gain", false, 1, 50, true, 2000, 550},
     ClampCase{"gain", false, 2, 50, true, 2000, 560},
     ClampCase{"delay", false, 3, 52, true, 1466, 1465},
     ClampCase{"route", false, 1, 54, false, 0xFF, 0xFF},
+    ClampCase{"hpfreq", false, 1, 56, true, 40000, 30000},
+    ClampCase{"hpfamily", false, 1, 58, false, 7, 2},
+    ClampCase{"hpslope", false, 1, 59, false, 7, 3},
+    ClampCase{"lpfreq", false, 1, 60, true, 12345, 12345},
     ClampCase{"lpfamily", false, 1, 62, false, 3, 2},
     ClampCase{"lpslope", false, 1, 63, false, 9, 3},
     ClampCase{"threshold", false, 1, 64, true, 450, 450},
