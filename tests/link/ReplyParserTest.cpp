@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -41,7 +42,9 @@ struct ClampCase {
     bool stored = false;  // output record of a stored program
 };
 
-int FieldOf(const InChannelRecord& r, const std::string& f)
+// The fields inputs and outputs share, then each record's own.
+template <class Record>
+int FieldOf(const Record& r, const std::string& f)
 {
     if (f == "freq") return r.bands[0].frequency;
     if (f == "bandgain") return r.bands[0].gainIndex;
@@ -52,45 +55,27 @@ int FieldOf(const InChannelRecord& r, const std::string& f)
     if (f == "polarity") return r.polarity;
     if (f == "gain") return r.gain;
     if (f == "delay") return r.delay;
-    if (f == "byte70") return r.extra1;
-    if (f == "byte71") return r.extra2;
     if (f == "hpfreq") return r.highPassFreq;
     if (f == "hpfamily") return r.highPassFamily;
     if (f == "hpslope") return r.highPassSlope;
     if (f == "lpfreq") return r.lowPassFreq;
     if (f == "lpfamily") return r.lowPassFamily;
     if (f == "lpslope") return r.lowPassSlope;
-    if (f == "gate") return r.gateThreshold;
-    if (f == "gateoff") return r.gateOff;
-    ADD_FAILURE() << f;
-    return -1;
-}
-
-int FieldOf(const OutChannelRecord& r, const std::string& f)
-{
-    if (f == "freq") return r.bands[0].frequency;
-    if (f == "bandgain") return r.bands[0].gainIndex;
-    if (f == "bandwidth") return r.bands[0].bandwidthIndex;
-    if (f == "slope") return r.bands[0].slope;
-    if (f == "type") return r.bands[0].type;
-    if (f == "mute") return r.mute;
-    if (f == "polarity") return r.polarity;
-    if (f == "gain") return r.gain;
-    if (f == "delay") return r.delay;
-    if (f == "route") return r.route;
-    if (f == "hpfreq") return r.highPassFreq;
-    if (f == "hpfamily") return r.highPassFamily;
-    if (f == "hpslope") return r.highPassSlope;
-    if (f == "lpfreq") return r.lowPassFreq;
-    if (f == "lpfamily") return r.lowPassFamily;
-    if (f == "lpslope") return r.lowPassSlope;
-    if (f == "threshold") return r.threshold;
-    if (f == "attack") return r.attack;
-    if (f == "release") return r.release;
-    if (f == "level2") return r.level2;
-    if (f == "ratio") return r.ratio;
-    if (f == "mode") return r.mode;
-    if (f == "auto") return r.autoTimes;
+    if constexpr (std::is_same_v<Record, InChannelRecord>) {
+        if (f == "byte70") return r.extra1;
+        if (f == "byte71") return r.extra2;
+        if (f == "gate") return r.gateThreshold;
+        if (f == "gateoff") return r.gateOff;
+    } else {
+        if (f == "route") return r.route;
+        if (f == "threshold") return r.threshold;
+        if (f == "attack") return r.attack;
+        if (f == "release") return r.release;
+        if (f == "level2") return r.level2;
+        if (f == "ratio") return r.ratio;
+        if (f == "mode") return r.mode;
+        if (f == "auto") return r.autoTimes;
+    }
     ADD_FAILURE() << f;
     return -1;
 }
