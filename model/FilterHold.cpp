@@ -25,7 +25,10 @@ bool CFilter::HoldLoaded(int bandNumber, int crossoverType)
     // slews from the frequency it now has, not from a stale one in the file.
     if (crossover)
         m_nSentFreq = m_nFreq;
-    if (values() != before)
+    // A held value moves the filter: its handles and curve follow it.
+    if (values() != before) {
+        CalcHandle();
         CalcCurve();
+    }
     return true;
 }

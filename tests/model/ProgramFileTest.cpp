@@ -341,6 +341,26 @@ TEST(ProgramFile, ValuesOutsideTheRangesAreHeld)
     }
 }
 
+TEST(ProgramFile, HeldValuesPlaceTheHandles)
+{
+    // Band 0 of input A, switched on: 40000 Hz is held to 30000 and +99 dB to
+    // +15, and the graph's handles stand where the held values put them.
+    const Bytes on = Patched(NewImageFile(), kInAFilters + 20, Le32(0));
+    const Bytes held = Patched(Patched(on, kInAFilters + 4, Le32(30000)), kInAFilters + 12, Le64(15.0));
+    const Bytes wild = Patched(Patched(on, kInAFilters + 4, Le32(40000)), kInAFilters + 12, Le64(99.0));
+    auto expected = MakeDoc(1);
+    auto doc = MakeDoc(1);
+    for (CWyx48Doc* d : {expected.get(), doc.get()})
+        d->m_AudioData.SetGraphRect(CRect(0, 0, 600, 300));
+    ASSERT_TRUE(expected->LoadProgramFile(held));
+    ASSERT_TRUE(doc->LoadProgramFile(wild));
+    const CFilter& a = *expected->m_AudioData.GetInData(0)->GetFilter(0);
+    const CFilter& b = *doc->m_AudioData.GetInData(0)->GetFilter(0);
+    EXPECT_EQ(b.GetBandRect(), a.GetBandRect());
+    EXPECT_EQ(b.GetLeftBandwidthRect(), a.GetLeftBandwidthRect());
+    EXPECT_EQ(b.GetRightBandwidthRect(), a.GetRightBandwidthRect());
+}
+
 TEST(ProgramFile, RangesFollowTheLoadingModel)
 {
     // Delay 1500 and bandwidth 2.99 suit the K480; the K360 holds the delay.
