@@ -1,5 +1,6 @@
 #include "model/DataDefine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +47,15 @@ int QToBandwidthIndex(const std::array<double, N>& table, double Q)
     return i;
 }
 
+// A damaged value's pixel stays within this, far beyond any plot, so that
+// callers can add their plot offsets to it without overflowing an int.
+constexpr int kPixelLimit = 1 << 24;
+
+int ToPixel(double v)
+{
+    return std::clamp(TruncToInt(v), -kPixelLimit, kPixelLimit);
+}
+
 // Decades of the horizontal axis, 10 Hz to 30 kHz.
 double Decades()
 {
@@ -79,7 +89,7 @@ int TruncToInt(double v)
 
 int GainToY(double dB, int height)
 {
-    return TruncToInt(height / 60.0 * (20.0 - dB) + 0.5);
+    return ToPixel(height / 60.0 * (20.0 - dB) + 0.5);
 }
 
 double YToGain(int y, int height)
@@ -94,7 +104,7 @@ int FreqToX(double Hz, int width)
         Hz = 1.0;
     // The epsilon keeps 30 kHz on the right edge for every width: the plain
     // product lands a hair below the whole number for some widths.
-    return TruncToInt((std::log10(Hz) - 1.0) * (width / Decades()) + 1e-9);
+    return ToPixel((std::log10(Hz) - 1.0) * (width / Decades()) + 1e-9);
 }
 
 int XToFreq(int x, int width)

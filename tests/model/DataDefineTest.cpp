@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 TEST(FreqTable, ElementZeroIsNotAGridPointAndTellingPointsHold)
 {
@@ -100,6 +101,17 @@ TEST(GraphScale, FreqToXTruncatesAndReachesTheRightEdgeForEveryWidth)
     EXPECT_EQ(FreqToX(0, 600), FreqToX(1, 600));
     EXPECT_EQ(FreqToX(-5, 600), FreqToX(1, 600));
     EXPECT_EQ(FreqToX(std::nan(""), 600), FreqToX(1, 600));
+}
+
+TEST(GraphScale, DamagedValuesLeaveRoomForThePlotOffsets)
+{
+    // Handles and curves add their offsets to these pixels.
+    const int room = std::numeric_limits<int>::max() / 2;
+    EXPECT_GT(FreqToX(INFINITY, 600), 600);
+    EXPECT_LT(FreqToX(INFINITY, 600), room);
+    EXPECT_LT(GainToY(1e300, 300), 0);
+    EXPECT_GT(GainToY(1e300, 300), -room);
+    EXPECT_LT(GainToY(-INFINITY, 300), room);
 }
 
 TEST(GraphScale, XToFreqTruncatesToWholeHertz)

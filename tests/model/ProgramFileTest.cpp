@@ -343,22 +343,29 @@ TEST(ProgramFile, ValuesOutsideTheRangesAreHeld)
 
 TEST(ProgramFile, HeldValuesPlaceTheHandles)
 {
-    // Band 0 of input A, switched on: 40000 Hz is held to 30000 and +99 dB to
-    // +15, and the graph's handles stand where the held values put them.
+    // Band 0 of input A, switched on, on a laid-out graph: a value held to its
+    // range puts the handles where the held value itself would.
+    struct Case { const char* what; std::size_t offset; Bytes read; Bytes held; };
+    const Case cases[] = {
+        {"frequency", kInAFilters + 4, Le32(40000), Le32(30000)},
+        {"gain", kInAFilters + 12, Le64(1e300), Le64(15.0)},
+        {"wide bandwidth", kInAFilters + 24, Le64(1e300), Le64(3.0)},
+        {"narrow bandwidth", kInAFilters + 24, Le64(-1e300), Le64(0.05)},
+    };
     const Bytes on = Patched(NewImageFile(), kInAFilters + 20, Le32(0));
-    const Bytes held = Patched(Patched(on, kInAFilters + 4, Le32(30000)), kInAFilters + 12, Le64(15.0));
-    const Bytes wild = Patched(Patched(on, kInAFilters + 4, Le32(40000)), kInAFilters + 12, Le64(99.0));
-    auto expected = MakeDoc(1);
-    auto doc = MakeDoc(1);
-    for (CWyx48Doc* d : {expected.get(), doc.get()})
-        d->m_AudioData.SetGraphRect(CRect(0, 0, 600, 300));
-    ASSERT_TRUE(expected->LoadProgramFile(held));
-    ASSERT_TRUE(doc->LoadProgramFile(wild));
-    const CFilter& a = *expected->m_AudioData.GetInData(0)->GetFilter(0);
-    const CFilter& b = *doc->m_AudioData.GetInData(0)->GetFilter(0);
-    EXPECT_EQ(b.GetBandRect(), a.GetBandRect());
-    EXPECT_EQ(b.GetLeftBandwidthRect(), a.GetLeftBandwidthRect());
-    EXPECT_EQ(b.GetRightBandwidthRect(), a.GetRightBandwidthRect());
+    for (const Case& c : cases) {
+        auto expected = MakeDoc(1);
+        auto doc = MakeDoc(1);
+        for (CWyx48Doc* d : {expected.get(), doc.get()})
+            d->m_AudioData.SetGraphRect(CRect(0, 0, 600, 300));
+        ASSERT_TRUE(expected->LoadProgramFile(Patched(on, c.offset, c.held))) << c.what;
+        ASSERT_TRUE(doc->LoadProgramFile(Patched(on, c.offset, c.read))) << c.what;
+        const CFilter& a = *expected->m_AudioData.GetInData(0)->GetFilter(0);
+        const CFilter& b = *doc->m_AudioData.GetInData(0)->GetFilter(0);
+        EXPECT_EQ(b.GetBandRect(), a.GetBandRect()) << c.what;
+        EXPECT_EQ(b.GetLeftBandwidthRect(), a.GetLeftBandwidthRect()) << c.what;
+        EXPECT_EQ(b.GetRightBandwidthRect(), a.GetRightBandwidthRect()) << c.what;
+    }
 }
 
 TEST(ProgramFile, RangesFollowTheLoadingModel)
