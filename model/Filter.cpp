@@ -38,9 +38,11 @@ int CFilter::BandwidthToIndex(double octaves, int qMode)
     // A bandwidth set from index i must give i back, but products such as
     // 0.29 * 100 fall a hair below the whole number: count with a tolerance
     // far below one step. The index is kept inside the Q table.
+    // The count of steps is held before the first step is taken off, so a
+    // huge negative bandwidth cannot overflow.
     if (qMode == 1)
-        return std::clamp(TruncToInt(octaves * 100 + 1e-6) - 5, 0, QTABLE_FINE_SIZE - 1);
-    return std::clamp(TruncToInt(octaves * 20 + 1e-6) - 1, 0, QTABLE_COARSE_SIZE - 1);
+        return std::clamp(TruncToInt(octaves * 100 + 1e-6), 5, 5 + QTABLE_FINE_SIZE - 1) - 5;
+    return std::clamp(TruncToInt(octaves * 20 + 1e-6), 1, QTABLE_COARSE_SIZE) - 1;
 }
 
 int CFilter::GetBandwidthIndex() const

@@ -124,7 +124,7 @@ TEST(Filter, BandwidthIndexStaysInsideTheQTable)
     f.SetBandwidthIndex(1000);
     EXPECT_EQ(f.GetBandwidthIndex(), 295);
     EXPECT_EQ(f.GetBandwidthText(), "3.00");
-    const double damaged[] = {-1.0, 0.0, 50.0, std::numeric_limits<double>::quiet_NaN(), INFINITY};
+    const double damaged[] = {-1.0, 0.0, 50.0, std::numeric_limits<double>::quiet_NaN(), INFINITY, -INFINITY};
     for (double bw : damaged) {
         for (int qMode : {1, 2}) {
             CFilter g;
