@@ -3,18 +3,11 @@
 #include "model/Filter.h"
 
 #include "model/Archive.h"
+#include "model/TextFormat.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
-
-std::string Format(const char* format, double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, v);
-    return buf;
-}
 
 // Reads one field, keeping the old value when the archive has run out.
 template <typename Field, typename Stored>
@@ -63,19 +56,19 @@ std::string CFilter::GetFreqText() const
 
 std::string CFilter::GetGainText() const
 {
-    return m_bBypass ? "0.0" : Format("%0.1f", m_dGain);
+    return m_bBypass ? "0.0" : FormatText("%0.1f", m_dGain);
 }
 
 std::string CFilter::GetBandwidthText() const
 {
-    return Format("%0.2f", m_dBandwidth);
+    return FormatText("%0.2f", m_dBandwidth);
 }
 
 std::string CFilter::GetQText() const
 {
     if (m_nQMode < 1 || m_nQMode > 3)
         return {};
-    return Format("%0.3f", GetQ());
+    return FormatText("%0.3f", GetQ());
 }
 
 std::string CFilter::GetFamilyText() const

@@ -1,5 +1,6 @@
 #include "model/TextFormat.h"
 
+#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -19,5 +20,12 @@ std::string FormatText(const char* format, ...)
         text.assign(buffer.data(), static_cast<std::size_t>(n));
     }
     va_end(again);
+    // The texts are the program's own and always use a '.': the GUI applies
+    // the user's locale at start-up, whose decimal point may be a comma.
+    const std::string point = std::localeconv()->decimal_point;
+    if (!point.empty() && point != ".") {
+        for (std::size_t i = text.find(point); i != std::string::npos; i = text.find(point, i + 1))
+            text.replace(i, point.size(), ".");
+    }
     return text;
 }

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +23,46 @@ void ClearFlags(CAudio_InData& in)
     in.SetGateChanged(0);
 }
 
+// Switches the C library's numbers to a locale whose decimal point is a comma,
+// as the GUI does on a German desktop; builds one for this process when none
+// is installed. False when the system cannot provide one.
+bool UseCommaLocale()
+{
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name) != nullptr)
+            return true;
+    const std::string dir = testing::TempDir() + "tonvel-locale-" + std::to_string(getpid());
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    (void)std::system(("localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1").c_str());
+    setenv("LOCPATH", dir.c_str(), 1);
+    const bool ok = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    std::filesystem::remove_all(dir, error);  // the locale stays loaded
+    return ok;
+}
+
 }  // namespace
+
+TEST(AudioInData, TextsKeepTheirPointUnderACommaLocale)
+{
+    if (!UseCommaLocale())
+        GTEST_SKIP() << "no locale with a decimal comma on this system";
+    const std::string point = std::localeconv()->decimal_point;
+    CAudio_InData in;
+    in.SetGain(405);
+    in.SetDelay(1);
+    in.SetGateThreshold(90);
+    const std::string texts[] = {in.GetGainText(), in.GetDelayText(), in.GetGateText(),
+                                 in.GetFilter(0)->GetQText(), in.GetFilter(0)->GetBandwidthText()};
+    std::setlocale(LC_NUMERIC, "C");
+    ASSERT_EQ(point, ",");
+    EXPECT_EQ(texts[0], "0.5");
+    EXPECT_EQ(texts[1], "0.0104ms");
+    EXPECT_EQ(texts[2], "-30.0");
+    EXPECT_EQ(texts[3], "28.852");
+    EXPECT_EQ(texts[4], "0.05");
+}
 
 TEST(AudioInData, RouteCreatesInputsAToDWithTheirNamesColoursAndCodes)
 {
