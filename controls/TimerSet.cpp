@@ -9,6 +9,10 @@ CTimerSet::CTimerSet(QObject* owner, std::function<void(int id)> onTimer)
 
 void CTimerSet::SetTimer(int id, int ms)
 {
+    if (s_nDriven > 0) {
+        m_driven[id] = true;
+        return;
+    }
     QTimer*& timer = m_timers[id];
     if (!timer) {
         // Parented to the owner, so it goes with it.
@@ -20,6 +24,7 @@ void CTimerSet::SetTimer(int id, int ms)
 
 void CTimerSet::KillTimer(int id)
 {
+    m_driven[id] = false;
     auto it = m_timers.find(id);
     if (it != m_timers.end())
         it->second->stop();
@@ -27,6 +32,8 @@ void CTimerSet::KillTimer(int id)
 
 bool CTimerSet::IsRunning(int id) const
 {
+    if (auto d = m_driven.find(id); d != m_driven.end() && d->second)
+        return true;
     auto it = m_timers.find(id);
     return it != m_timers.end() && it->second->isActive();
 }

@@ -20,7 +20,20 @@ public:
     void KillTimer(int id);
     bool IsRunning(int id) const;
 
+    // While one of these lives, timers are marked running but never fire by
+    // themselves: the test drives every tick with OnTimer(id), so a slow
+    // machine cannot slip an extra tick in between.
+    class CDrivenByTest {
+    public:
+        CDrivenByTest() { ++s_nDriven; }
+        ~CDrivenByTest() { --s_nDriven; }
+        CDrivenByTest(const CDrivenByTest&) = delete;
+        CDrivenByTest& operator=(const CDrivenByTest&) = delete;
+    };
+
 private:
+    static inline int s_nDriven = 0;
+    std::map<int, bool> m_driven;  // running state of timers a test drives
     QObject* m_owner;
     std::function<void(int)> m_onTimer;
     std::map<int, QTimer*> m_timers;

@@ -1,4 +1,5 @@
 #include "controls/DynamicLED.h"
+#include "controls/TimerSet.h"
 
 #include <QImage>
 
@@ -9,6 +10,7 @@
 namespace {
 
 struct Lamp {
+    CTimerSet::CDrivenByTest driven;  // only Tick() blinks the lamp
     QWidget parent;
     CDynamicLED* led = new CDynamicLED(&parent, 1009);
     Lamp()

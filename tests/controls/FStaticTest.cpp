@@ -1,5 +1,6 @@
 #include "controls/CurveNotify.h"
 #include "controls/FStatic.h"
+#include "controls/TimerSet.h"
 
 #include "model/AudioData.h"
 #include "model/DataDefine.h"
@@ -53,6 +54,7 @@ int XOf(double hz)
 
 class FStaticTest : public ::testing::Test {
 protected:
+    CTimerSet::CDrivenByTest driven;  // notices go out only on the ticks a test gives
     // The forms' set-up order, on a shown graph of a known size.
     void SetUpGraph(int model)
     {

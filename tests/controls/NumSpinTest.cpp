@@ -1,4 +1,5 @@
 #include "controls/NumSpin.h"
+#include "controls/TimerSet.h"
 
 #include "controls/NumEdit.h"
 #include "model/Message.h"
@@ -30,6 +31,7 @@ protected:
     QPoint UpArrow() const { return {8, 4}; }
     QPoint DownArrow() const { return {8, 20}; }
 
+    CTimerSet::CDrivenByTest driven;  // ticks come from the tests alone
     QDialog dialog;
     CNumEdit edit{&dialog, 2160};
     CNumSpin spin{&dialog, 1610};
