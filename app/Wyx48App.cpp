@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QSettings>
 
+#include <clocale>
+
 namespace {
 CWyx48App* g_pApp = nullptr;
 
@@ -35,6 +37,9 @@ CWyx48App::CWyx48App(int& argc, char** argv)
 {
     if (!QApplication::instance())
         m_pOwnApp = std::make_unique<QApplication>(argc, argv);
+    // QApplication takes the desktop's locale for the C library too; numbers
+    // shown, typed and stored always use the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     g_pApp = this;
     RegisterViews(m_views);
 }
