@@ -12,6 +12,8 @@ CChildFrame::CChildFrame(QWidget* parent) : QWidget(parent), m_pScroll(new QScro
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pScroll);
     m_pScroll->setFrameShape(QFrame::NoFrame);
+    // The frame holds no focus of its own: it gives it to its view.
+    m_pScroll->setFocusPolicy(Qt::NoFocus);
     // The view fills the frame and keeps at least its template size.
     m_pScroll->setWidgetResizable(true);
 }
@@ -36,8 +38,12 @@ bool CChildFrame::LoadFrame(std::unique_ptr<CDocument> doc, CView* view, const C
 
 void CChildFrame::InitialUpdateFrame()
 {
-    if (m_pView)
-        m_pView->OnInitialUpdate();
+    if (!m_pView)
+        return;
+    m_pView->OnInitialUpdate();
+    // The frame is activated: its view takes the focus, so the keys go
+    // through the view's own handling from the start.
+    m_pView->setFocus(Qt::OtherFocusReason);
 }
 
 void CChildFrame::CloseFrame()

@@ -21,7 +21,7 @@ public:
     // Takes the document and the view and builds the view; false when the
     // view cannot be built (the frame is then unusable).
     bool LoadFrame(std::unique_ptr<CDocument> doc, CView* view, const CDocTemplate* tpl);
-    // Runs the view's initial update.
+    // Runs the view's initial update, then gives the view the focus.
     void InitialUpdateFrame();
     // The frame is closing: the view stops at once (OnDestroy); the frame
     // itself is deleted later, outside any handler of its own controls.

@@ -186,6 +186,15 @@ TEST_F(Wyx48ViewTest, TypedGainMovesTheFaderOnEnterOrEscWithoutPressingAnyButton
 
 TEST_F(Wyx48ViewTest, TabDoesNotMoveTheFocus)
 {
+    // The form just opened has the focus itself; Tab reaches none of its
+    // controls from there.
+    EXPECT_EQ(QApplication::focusWidget(), form);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &Main(), key);
+        EXPECT_EQ(QApplication::focusWidget(), form) << key;
+    }
+
     CNumEdit& edit = form->InStrip(1).m_editGain;
     QTest::mouseClick(&edit, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), &edit);
