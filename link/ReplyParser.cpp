@@ -76,6 +76,32 @@ Xover ReadXover(CFieldReader& r)
     return x;
 }
 
+// The fields both channel records open with: bands, mute, polarity, gain, delay.
+template <class Record>
+void ReadChannelHead(CFieldReader& r, int model, int gainMax, Record& rec)
+{
+    for (BandRecord& band : rec.bands)
+        band = ReadBand(r, model);
+    rec.mute = Flag(r.U8());
+    rec.polarity = Flag(r.U8());
+    rec.gain = static_cast<std::uint16_t>(GainCode(r.U16(), model, gainMax));
+    rec.delay = static_cast<std::uint16_t>(std::min(r.U16(), DelayMax(model)));
+}
+
+// The high-pass, then the low-pass crossover, in either record.
+template <class Record>
+void ReadCrossovers(CFieldReader& r, Record& rec)
+{
+    const Xover hp = ReadXover(r);
+    const Xover lp = ReadXover(r);
+    rec.highPassFreq = hp.freq;
+    rec.highPassFamily = hp.family;
+    rec.highPassSlope = hp.slope;
+    rec.lowPassFreq = lp.freq;
+    rec.lowPassFamily = lp.family;
+    rec.lowPassSlope = lp.slope;
+}
+
 }  // namespace
 
 std::string CleanText(std::span<const std::uint8_t> bytes)
@@ -110,22 +136,10 @@ bool ReadInRecord(std::span<const std::uint8_t> payload, int model, InChannelRec
         return false;
     CFieldReader r(payload);
     InChannelRecord rec;
-    for (BandRecord& band : rec.bands)
-        band = ReadBand(r, model);
-    rec.mute = Flag(r.U8());
-    rec.polarity = Flag(r.U8());
-    rec.gain = static_cast<std::uint16_t>(GainCode(r.U16(), model, 460));
-    rec.delay = static_cast<std::uint16_t>(std::min(r.U16(), DelayMax(model)));
+    ReadChannelHead(r, model, 460, rec);
     rec.extra1 = Flag(r.U8());
     rec.extra2 = static_cast<std::uint8_t>(r.U8());
-    const Xover hp = ReadXover(r);
-    const Xover lp = ReadXover(r);
-    rec.highPassFreq = hp.freq;
-    rec.highPassFamily = hp.family;
-    rec.highPassSlope = hp.slope;
-    rec.lowPassFreq = lp.freq;
-    rec.lowPassFamily = lp.family;
-    rec.lowPassSlope = lp.slope;
+    ReadCrossovers(r, rec);
     rec.gateThreshold = static_cast<std::uint8_t>(r.U8());
     rec.gateOff = static_cast<std::uint8_t>(r.U8());
     r.Skip(6);
@@ -140,22 +154,10 @@ bool ReadOutRecord(std::span<const std::uint8_t> payload, int model, int thresho
         return false;
     CFieldReader r(payload);
     OutChannelRecord rec;
-    for (BandRecord& band : rec.bands)
-        band = ReadBand(r, model);
-    rec.mute = Flag(r.U8());
-    rec.polarity = Flag(r.U8());
-    rec.gain = static_cast<std::uint16_t>(GainCode(r.U16(), model, 550));
-    rec.delay = static_cast<std::uint16_t>(std::min(r.U16(), DelayMax(model)));
+    ReadChannelHead(r, model, 550, rec);
     rec.route = static_cast<std::uint8_t>(r.U8());
     rec.spare = static_cast<std::uint8_t>(r.U8());
-    const Xover hp = ReadXover(r);
-    const Xover lp = ReadXover(r);
-    rec.highPassFreq = hp.freq;
-    rec.highPassFamily = hp.family;
-    rec.highPassSlope = hp.slope;
-    rec.lowPassFreq = lp.freq;
-    rec.lowPassFamily = lp.family;
-    rec.lowPassSlope = lp.slope;
+    ReadCrossovers(r, rec);
     rec.threshold = Limit<std::uint16_t>(r.U16(), 0, thresholdMax);
     rec.attack = Limit<std::uint8_t>(r.U8(), 0, 106);
     rec.release = Limit<std::uint8_t>(r.U8(), 0, 5);
