@@ -1,0 +1,106 @@
+#include "model/ModelValues.h"
+
+#include "model/DataDefine.h"
+
+#include <array>
+
+namespace {
+
+// Constant-initialised, so forms and tables defined in other files can copy
+// from it during their own static initialisation.
+constinit const std::array<CModelValues, 3> kModels = {{
+    {
+        .model = kModelK480,
+        .name = "K480",
+        .inputs = 4,
+        .outputs = 8,
+        .inEQBands = 8,
+        .inGainMax = 460,
+        .outGainMax = 550,
+        .zeroDbGain = 400,
+        .gainOffset = 40.0,
+        .wireGainOffset = 700,
+        .delayMax = 52473,
+        .fineDelay = true,
+        .bandwidthMax = QTABLE_FINE_SIZE - 1,
+        .wireBandwidthStep = 1,
+        .qTable = g_QTableFine.data(),
+        .maxLiveThreshold = 500,
+        .maxStoredThreshold = 400,
+        .fullCompressor = true,
+        .clearsGates = false,
+        .keepsOneRoute = false,
+        .colourRoutes = true,
+        .inputSource = true,
+        .frontLineWidth = 20,
+        .typeCode = &g_strType48,
+        .caption = "Tonvel1.2 K480",
+        .sendCaption = "ZOZ48_",
+        .extension = "48",
+    },
+    {
+        .model = kModelK360,
+        .name = "K360",
+        .inputs = 3,
+        .outputs = 6,
+        .inEQBands = 6,
+        .inGainMax = 560,
+        .outGainMax = 560,
+        .zeroDbGain = 360,
+        .gainOffset = 36.0,
+        .wireGainOffset = 740,
+        .delayMax = 1465,
+        .fineDelay = false,
+        .bandwidthMax = QTABLE_COARSE_SIZE - 1,
+        .wireBandwidthStep = 5,
+        .qTable = g_QTableCoarse.data(),
+        .maxLiveThreshold = 500,
+        .maxStoredThreshold = 400,
+        .fullCompressor = false,
+        .clearsGates = false,
+        .keepsOneRoute = true,
+        .colourRoutes = false,
+        .inputSource = false,
+        .frontLineWidth = 16,
+        .typeCode = &g_strType36,
+        .caption = "Tonvel1.2 K360",
+        .sendCaption = "VED36_",
+        .extension = "36",
+    },
+    {
+        .model = kModelK240,
+        .name = "K240",
+        .inputs = 2,
+        .outputs = 4,
+        .inEQBands = 6,
+        .inGainMax = 560,
+        .outGainMax = 560,
+        .zeroDbGain = 360,
+        .gainOffset = 36.0,
+        .wireGainOffset = 740,
+        .delayMax = 1465,
+        .fineDelay = false,
+        .bandwidthMax = QTABLE_COARSE_SIZE - 1,
+        .wireBandwidthStep = 5,
+        .qTable = g_QTableCoarse.data(),
+        .maxLiveThreshold = 500,
+        .maxStoredThreshold = 400,
+        .fullCompressor = false,
+        .clearsGates = true,
+        .keepsOneRoute = true,
+        .colourRoutes = false,
+        .inputSource = false,
+        .frontLineWidth = 16,
+        .typeCode = &g_strType24,
+        .caption = "Tonvel1.2 K240",
+        .sendCaption = "DIZ24_",
+        .extension = "24",
+    },
+}};
+
+}  // namespace
+
+const CModelValues& GetModelValues(int model)
+{
+    return kModels[IsModelCode(model) ? model - kModelK480 : 0];
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Every number and text that differs between the three processor models, in
+// one table: the image, the files, the frames, the replies and the forms all
+// read it here, so one edit changes a model everywhere at once.
+
+#include <string>
+
+// Model codes, as the document, the image and the link carry them.
+inline constexpr int kModelK480 = 1, kModelK360 = 2, kModelK240 = 3;
+
+// Display modes of the response graph: every shown channel, one input's EQ,
+// one output's EQ, one output's crossover.
+inline constexpr int kDisplayOverview = 0, kDisplayInEQ = 1, kDisplayOutEQ = 2, kDisplayOutXover = 3;
+
+struct CModelValues {
+    int model;         // kModelK480, kModelK360 or kModelK240
+    const char* name;  // "K480"
+
+    // Channels the model has (the image always holds 4 inputs and 8 outputs),
+    // and the input EQ bands shown and edited (every input holds 8).
+    int inputs;
+    int outputs;
+    int inEQBands;
+
+    // Channel gain: codes 0..max in 0.1 dB steps, dB = code * 0.1 - gainOffset;
+    // zeroDbGain is 0.0 dB, the gain every channel takes when its model is set.
+    int inGainMax;
+    int outGainMax;
+    int zeroDbGain;
+    double gainOffset;
+    int wireGainOffset;  // the frames carry code + this, so 0 dB is 1100 on every model
+
+    // Delay codes 0..delayMax; fine steps of 0.0104 ms (K480) or 0.021 ms.
+    unsigned delayMax;
+    bool fineDelay;
+
+    // Bandwidth index 0..bandwidthMax over 0.05 to 3.00 octaves: fine steps of
+    // 0.01 octave (K480) or coarse steps of 0.05. The filters' Q mode picks the
+    // step (1 fine, 2 and 3 coarse) and is the model code. The wire carries
+    // the fine scale: index * wireBandwidthStep.
+    int bandwidthMax;
+    int wireBandwidthStep;
+    const double* qTable;  // Q by bandwidth index, bandwidthMax + 1 entries
+
+    // Output compressor threshold codes: the live program and a stored one.
+    int maxLiveThreshold;
+    int maxStoredThreshold;
+    // Clip limit, ratio and compressor/limiter mode are shown and edited
+    // (the smaller models show threshold, attack and release only).
+    bool fullCompressor;
+
+    bool clearsGates;    // inputs' gate threshold and gate off are always 0
+    bool keepsOneRoute;  // an output can never be left fed by no input
+    bool colourRoutes;   // the routing buttons take green/red state colours
+    bool inputSource;    // the form shows and sends the input source, and "Link"/"Unlink"
+    int frontLineWidth;  // characters of the front-panel lines 5 to 8
+
+    const std::string* typeCode;  // the device-type text the processor reports
+    const char* caption;          // main caption while the model's form is open
+    const char* sendCaption;      // caption prefix while a program is sent
+    const char* extension;        // "48": the files .dia48 and .dat48
+};
+
+// True for the three model codes.
+constexpr bool IsModelCode(int model)
+{
+    return model == kModelK480 || model == kModelK360 || model == kModelK240;
+}
+
+// The model's values; a code that is no model gives the K480's, the model
+// every image and link starts with.
+const CModelValues& GetModelValues(int model);
