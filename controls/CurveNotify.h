@@ -7,7 +7,7 @@
 class CCurveNotify {
 public:
     // item: the filter's position in the current channel's filter list;
-    // mode: 1 input EQ, 2 output EQ, 3 output crossover.
+    // mode: kDisplayInEQ, kDisplayOutEQ or kDisplayOutXover.
     virtual void OnCurveDragged(int item, int mode) = 0;
 
 protected:

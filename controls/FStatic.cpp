@@ -164,7 +164,7 @@ CAudio_OutData* CFStatic::CurrentOut() const
 // Filter i of the channel the current mode edits.
 CFilter* CFStatic::EditedFilter(int i) const
 {
-    if (m_nMode == 1) {
+    if (m_nMode == kDisplayInEQ) {
         const CAudio_InData* in = CurrentIn();
         return in != nullptr ? in->GetFilter(i) : nullptr;
     }
@@ -172,15 +172,15 @@ CFilter* CFStatic::EditedFilter(int i) const
     return out != nullptr ? out->GetFilter(i) : nullptr;
 }
 
-// EQ bands shown and offered: every input holds 8, but the K360 and K240 show
-// the first 6; outputs show their 6 on every model.
+// EQ bands shown and offered: every input holds 8, but the model may show
+// fewer (the K360 and K240 the first 6); outputs show their 6 on every model.
 int CFStatic::VisibleBands() const
 {
-    if (m_nMode == 1) {
+    if (m_nMode == kDisplayInEQ) {
         const CAudio_InData* in = CurrentIn();
         if (in == nullptr)
             return 0;
-        return in->GetFilterCount() - (m_pAudio->GetModel() == 1 ? 2 : 4);
+        return GetModelValues(m_pAudio->GetModel()).inEQBands;
     }
     const CAudio_OutData* out = CurrentOut();
     return out != nullptr ? out->GetFilterCount() - 2 : 0;
@@ -223,16 +223,16 @@ void CFStatic::OnPaint(QPainter& dc)
     dc.save();
     dc.setClipRect(ToQRect(m_rectPlot));
     switch (m_nMode) {
-    case 0:
+    case kDisplayOverview:
         DrawAllCurves(dc);
         break;
-    case 1:
+    case kDisplayInEQ:
         DrawInEQ(dc);
         break;
-    case 2:
+    case kDisplayOutEQ:
         DrawOutEQ(dc);
         break;
-    case 3:
+    case kDisplayOutXover:
         DrawCrossover(dc);
         break;
     default:
@@ -447,7 +447,7 @@ void CFStatic::OnLButtonDown(CPoint point)
     if (!IsReady() || m_pSelFilter == nullptr)
         return;
     CFilter& f = *m_pSelFilter;
-    if (m_nMode == 1 || m_nMode == 2) {
+    if (m_nMode == kDisplayInEQ || m_nMode == kDisplayOutEQ) {
         if (m_bOverHandle && f.m_bHover[HANDLE_BAND]) {
             f.m_bDrag[HANDLE_BAND] = 1;
             f.BeginDrag(point);
@@ -458,7 +458,7 @@ void CFStatic::OnLButtonDown(CPoint point)
             else if (f.m_bHover[HANDLE_RIGHT])
                 f.m_bDrag[HANDLE_RIGHT] = 1;
         }
-    } else if (m_nMode == 3) {
+    } else if (m_nMode == kDisplayOutXover) {
         if (m_bOverHandle && f.m_bHover[HANDLE_BAND]) {
             f.m_bDrag[HANDLE_BAND] = 1;
             f.BeginDrag(point);
@@ -471,13 +471,13 @@ void CFStatic::OnLButtonUp(CPoint point)
     if (!IsReady() || m_pSelFilter == nullptr)
         return;
     CFilter& f = *m_pSelFilter;
-    if (m_nMode == 1 || m_nMode == 2) {
+    if (m_nMode == kDisplayInEQ || m_nMode == kDisplayOutEQ) {
         if (f.m_bHover[HANDLE_BAND]) {
             f.m_bHover[HANDLE_BAND] = 0;
             // Mode 1 keeps the drag cursor until the next move.
-            if (m_nMode == 2)
+            if (m_nMode == kDisplayOutEQ)
                 m_bOverHandle = false;
-        } else if (m_nMode == 1 || f.GetType() == FILTER_PEQ) {
+        } else if (m_nMode == kDisplayInEQ || f.GetType() == FILTER_PEQ) {
             for (int h : {HANDLE_LEFT, HANDLE_RIGHT}) {
                 if (f.m_bHover[h]) {
                     f.m_bHover[h] = 0;
@@ -491,7 +491,7 @@ void CFStatic::OnLButtonUp(CPoint point)
         // band handle), which would otherwise go on without the button.
         for (int h = HANDLE_BAND; h <= HANDLE_RIGHT; ++h)
             f.m_bDrag[h] = 0;
-    } else if (m_nMode == 3) {
+    } else if (m_nMode == kDisplayOutXover) {
         f.m_bDrag[HANDLE_BAND] = 0;
         if (f.GetBandRect().PtInRect(point)) {
             f.m_bHover[HANDLE_BAND] = 1;
@@ -509,10 +509,10 @@ void CFStatic::OnMouseMove(CPoint point)
 {
     if (!IsReady())
         return;
-    if (m_nMode == 1 || m_nMode == 2) {
+    if (m_nMode == kDisplayInEQ || m_nMode == kDisplayOutEQ) {
         if (!TrackSelectedBand(point))
             SelectBandAt(point);
-    } else if (m_nMode == 3) {
+    } else if (m_nMode == kDisplayOutXover) {
         TrackCrossover(point);
     }
     OnSetCursor();
@@ -539,7 +539,7 @@ bool CFStatic::TrackSelectedBand(CPoint point)
             continue;
         }
         f.m_bHover[h] = 1;
-        if (m_nMode == 2) {
+        if (m_nMode == kDisplayOutEQ) {
             for (int o = HANDLE_BAND; o <= HANDLE_RIGHT; ++o)
                 if (o != h)
                     f.m_bHover[o] = 0;
@@ -580,7 +580,7 @@ void CFStatic::DragStep(int handle, CPoint point, bool inside)
     if (changed) {
         m_bNoticePending = true;
         DrawGraph();
-    } else if (m_nMode == 2 && handle == HANDLE_BAND && !inside) {
+    } else if (m_nMode == kDisplayOutEQ && handle == HANDLE_BAND && !inside) {
         DrawGraph();
     }
 }

@@ -1,15 +1,16 @@
 #pragma once
 // The frequency-response graph of the model forms: a log frequency axis from
 // 10 Hz to 30 kHz against +20 to -40 dB, with the curves of the device image's
-// channels. Mode 0 shows every enabled channel; modes 1 (input EQ), 2 (output
-// EQ) and 3 (output crossover) add the handles of the current channel's
-// filters, which the user drags with the mouse. A drag changes the filter
-// through its own drag operations; the notify window hears of it at most once
-// per tick of timer 3 (300 ms).
+// channels. Display mode kDisplayOverview shows every enabled channel;
+// kDisplayInEQ, kDisplayOutEQ and kDisplayOutXover (model/ModelValues.h) add
+// the handles of the current channel's filters, which the user drags with
+// the mouse. A drag changes the filter through its own drag operations; the
+// notify window hears of it at most once per tick of timer 3 (300 ms).
 
 #include "controls/ControlId.h"
 #include "controls/GraphScale.h"
 #include "controls/TimerSet.h"
+#include "model/ModelValues.h"
 #include "model/Rect.h"
 
 #include <QCursor>
@@ -35,15 +36,15 @@ public:
 
     explicit CFStatic(QWidget* parent = nullptr, int id = 0);
 
-    // Set-up, in the forms' order: SetAudioData, InitGraph, SetMode(0),
-    // SetNotifyWnd, DrawGraph.
+    // Set-up, in the forms' order: SetAudioData, InitGraph,
+    // SetMode(kDisplayOverview), SetNotifyWnd, DrawGraph.
     void SetAudioData(CAudio_Data* audio);
     // Lays out the plot as soon as the widget has a size that leaves a plot
     // (now, or at the next resize or show), and starts timer 3.
     void InitGraph();
     // nullptr: drags still change the filters, and nobody is told.
     void SetNotifyWnd(CCurveNotify* wnd) { m_pNotifyWnd = wnd; }
-    // 0 overview, 1 input EQ, 2 output EQ, 3 output crossover.
+    // One of the display modes kDisplayOverview to kDisplayOutXover.
     void SetMode(int mode);
 
     void SetInChannel(int index);

@@ -13,7 +13,7 @@ void image_frame::PutBand(wire::CFramePayload& p, const CFilter& band, int model
 {
     p.Put16(band.GetFrequency());
     p.Put16(band.GetBypass() ? 600 : band.GetGainIndex() + 300);
-    p.Put16(model == 1 ? band.GetBandwidthIndex() : band.GetBandwidthIndex() * 5);
+    p.Put16(band.GetBandwidthIndex() * GetModelValues(model).wireBandwidthStep);
     p.Put8(band.GetSlopeByte()).Put8(band.GetTypeByte());
 }
 

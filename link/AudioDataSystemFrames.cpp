@@ -58,10 +58,11 @@ std::unique_ptr<CSendData> CAudio_Data::MakeText1Packet() const
     return SystemWrite(*this, wire::kCmdText1, p);
 }
 
-// Lines 5 to 8 are centred on the 16-character display of the K360 and K240.
+// Lines 5 to 8 are centred on the model's own display width (16 characters
+// on the K360 and K240).
 std::unique_ptr<CSendData> CAudio_Data::MakeText2Packet() const
 {
-    const int width = GetModel() == 2 || GetModel() == 3 ? 16 : kLineWidth;
+    const int width = GetModelValues(GetModel()).frontLineWidth;
     wire::CFramePayload p;
     for (const std::string& line : {GetText5(), GetText6(), GetText7(), GetText8()})
         PutCentredLine(p, line, width);

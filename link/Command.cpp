@@ -3,6 +3,7 @@
 #include "link/LinkOwner.h"
 #include "model/DataDefine.h"
 #include "model/Message.h"
+#include "model/ModelValues.h"
 
 #include <QElapsedTimer>
 
@@ -11,15 +12,16 @@
 namespace {
 
 // The receiving program before any reply: every channel unmuted, normal
-// polarity bit set, 0 dB gain code, flat bands at 1000 Hz; outputs fed by
-// input A with open crossovers.
+// polarity bit set, the 0 dB gain code of the K480 (the link's model until
+// a form sets its own), flat bands at 1000 Hz; outputs fed by input A with
+// open crossovers.
 void SetRecordDefaults(ProgramRecord& program)
 {
     auto common = [](auto& ch) {
         ch.mute = 1;
         ch.polarity = 1;
         ch.delay = 0;
-        ch.gain = 400;
+        ch.gain = static_cast<std::uint16_t>(GetModelValues(kModelK480).zeroDbGain);
         for (int i = 0; i < 6; ++i)
             ch.bands[i] = BandRecord{1000, 300, 0, 0, 0};
     };

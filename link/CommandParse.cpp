@@ -8,6 +8,7 @@
 #include "link/LinkOwner.h"
 #include "link/WireFrame.h"
 #include "model/DataDefine.h"
+#include "model/ModelValues.h"
 #include "model/WindowMessages.h"
 
 namespace {
@@ -51,7 +52,7 @@ bool CCommand::ParseOutData()
     const int ch = m_reply.item;
     CAudio_OutData* channel = m_AudioData.GetOutData(ch);
     OutChannelRecord record;
-    const bool read = !channel || reply::ReadOutRecord(Payload(), m_nModel, reply::kLiveThresholdMax, record);
+    const bool read = !channel || reply::ReadOutRecord(Payload(), m_nModel, GetModelValues(m_nModel).maxLiveThreshold, record);
     if (read && channel)
         channel->LoadRecord(record);
     RemoveAnsweredFront();
@@ -65,7 +66,7 @@ bool CCommand::ParseOutImage()
     const int ch = m_reply.item;
     const bool known = ch >= 0 && ch < ProgramRecord::kOutCount;
     OutChannelRecord record;
-    const bool read = !known || reply::ReadOutRecord(Payload(), m_nModel, reply::kStoredThresholdMax, record);
+    const bool read = !known || reply::ReadOutRecord(Payload(), m_nModel, GetModelValues(m_nModel).maxStoredThreshold, record);
     if (!read)
         ShowLater(kOutImageLengthError);
     else if (known)

@@ -5,6 +5,7 @@
 #include "link/SendData.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
+#include "model/ModelValues.h"
 
 #include <memory>
 
@@ -34,11 +35,11 @@ inline std::unique_ptr<CSendData> Packet(const CAudio_Data& image, std::uint8_t 
 // Channel gain: 0 dB is 1100 on every model.
 inline int WireGain(int model, int gain)
 {
-    return gain + (model == 1 ? 700 : 740);
+    return gain + GetModelValues(model).wireGainOffset;
 }
 
-// One EQ band: frequency, gain (600, flat, when bypassed), bandwidth (in
-// 0.05-octave steps of 5 on the coarse models), slope, type.
+// One EQ band: frequency, gain (600, flat, when bypassed), bandwidth (on the
+// fine scale: the coarse models' steps count 5 each), slope, type.
 void PutBand(wire::CFramePayload& p, const CFilter& band, int model);
 
 }  // namespace image_frame

@@ -2,11 +2,16 @@
 
 #include "link/WireFrame.h"
 
+#include "model/ModelValues.h"
+#include "model/ValueLimits.h"
+
 #include <algorithm>
 
 namespace reply {
 
 namespace {
+
+using namespace ValueLimits;
 
 constexpr const char* kBlanks = " \t\r\n\v\f";
 
@@ -42,22 +47,20 @@ T Limit(int v, int lo, int hi)
 
 std::uint8_t Flag(int v) { return v != 0 ? 1 : 0; }
 
-int DelayMax(int model) { return model == 1 ? 52473 : 1465; }
-
-int GainCode(int raw, int model, int maxK480)
+int GainCode(int raw, int model, int gainMax)
 {
-    return model == 1 ? std::clamp(raw - 700, 0, maxK480) : std::clamp(raw - 740, 0, 560);
+    return std::clamp(raw - GetModelValues(model).wireGainOffset, 0, gainMax);
 }
 
 BandRecord ReadBand(CFieldReader& r, int model)
 {
     BandRecord b;
-    b.frequency = Limit<std::int16_t>(r.U16(), 10, 30000);
-    b.gainIndex = Limit<std::uint16_t>(r.U16() - 300, 0, 450);
-    const int bandwidth = r.U16();
-    b.bandwidthIndex = model == 1 ? Limit<std::uint16_t>(bandwidth, 0, 295) : Limit<std::uint16_t>(bandwidth / 5, 0, 59);
-    b.slope = Limit<std::uint8_t>(r.U8(), 0, 1);
-    b.type = Limit<std::uint8_t>(r.U8(), 0, 2);
+    const CModelValues& values = GetModelValues(model);
+    b.frequency = Limit<std::int16_t>(r.U16(), kMinFreq, kMaxFreq);
+    b.gainIndex = Limit<std::uint16_t>(r.U16() - 300, 0, kMaxGainIndex);
+    b.bandwidthIndex = Limit<std::uint16_t>(r.U16() / values.wireBandwidthStep, 0, values.bandwidthMax);
+    b.slope = Limit<std::uint8_t>(r.U8(), 0, kMaxShelfSlope);
+    b.type = Limit<std::uint8_t>(r.U8(), 0, kMaxBandType);
     return b;
 }
 
@@ -70,9 +73,9 @@ struct Xover {
 Xover ReadXover(CFieldReader& r)
 {
     Xover x;
-    x.freq = Limit<std::uint16_t>(r.U16(), 10, 30000);
-    x.family = Limit<std::uint8_t>(r.U8(), 0, 2);
-    x.slope = Limit<std::uint8_t>(r.U8(), 0, 3);
+    x.freq = Limit<std::uint16_t>(r.U16(), kMinFreq, kMaxFreq);
+    x.family = Limit<std::uint8_t>(r.U8(), 0, kMaxFamily);
+    x.slope = Limit<std::uint8_t>(r.U8(), 0, kMaxXoverSlope);
     return x;
 }
 
@@ -85,7 +88,7 @@ void ReadChannelHead(CFieldReader& r, int model, int gainMax, Record& rec)
     rec.mute = Flag(r.U8());
     rec.polarity = Flag(r.U8());
     rec.gain = static_cast<std::uint16_t>(GainCode(r.U16(), model, gainMax));
-    rec.delay = static_cast<std::uint16_t>(std::min(r.U16(), DelayMax(model)));
+    rec.delay = static_cast<std::uint16_t>(std::min(r.U16(), static_cast<int>(GetModelValues(model).delayMax)));
 }
 
 // The high-pass, then the low-pass crossover, in either record.
@@ -136,7 +139,7 @@ bool ReadInRecord(std::span<const std::uint8_t> payload, int model, InChannelRec
         return false;
     CFieldReader r(payload);
     InChannelRecord rec;
-    ReadChannelHead(r, model, 460, rec);
+    ReadChannelHead(r, model, GetModelValues(model).inGainMax, rec);
     rec.extra1 = Flag(r.U8());
     rec.extra2 = static_cast<std::uint8_t>(r.U8());
     ReadCrossovers(r, rec);
@@ -154,13 +157,13 @@ bool ReadOutRecord(std::span<const std::uint8_t> payload, int model, int thresho
         return false;
     CFieldReader r(payload);
     OutChannelRecord rec;
-    ReadChannelHead(r, model, 550, rec);
+    ReadChannelHead(r, model, GetModelValues(model).outGainMax, rec);
     rec.route = static_cast<std::uint8_t>(r.U8());
     rec.spare = static_cast<std::uint8_t>(r.U8());
     ReadCrossovers(r, rec);
     rec.threshold = Limit<std::uint16_t>(r.U16(), 0, thresholdMax);
-    rec.attack = Limit<std::uint8_t>(r.U8(), 0, 106);
-    rec.release = Limit<std::uint8_t>(r.U8(), 0, 5);
+    rec.attack = Limit<std::uint8_t>(r.U8(), 0, kMaxAttack);
+    rec.release = Limit<std::uint8_t>(r.U8(), 0, kMaxRelease);
     rec.level2 = static_cast<std::uint8_t>(r.U8());
     rec.ratio = static_cast<std::uint8_t>(r.U8());
     rec.mode = static_cast<std::uint8_t>(r.U8());

@@ -28,10 +28,6 @@ inline constexpr int kItemSearch = 21;
 inline constexpr int kItemTemperature = 22;
 inline constexpr int kItemIdent = 25;
 
-// Highest compressor threshold kept from a live record and from a stored one.
-inline constexpr int kLiveThresholdMax = 500;
-inline constexpr int kStoredThresholdMax = 400;
-
 // Each byte below 0x20 or above 0x7F becomes a space.
 std::string CleanText(std::span<const std::uint8_t> bytes);
 std::string TrimRight(std::string text);

@@ -1,6 +1,7 @@
 #include "model/AudioChannel.h"
 
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 #include "model/ProgramRecord.h"
 #include "model/TextFormat.h"
 
@@ -12,15 +13,10 @@ namespace {
 // The plot area's offset below the response graph's top edge.
 constexpr int kPlotTop = 10;
 
-int ZeroDbGain(int model)
-{
-    return model == 1 ? 400 : 360;
-}
-
-// Gain code in dB: 0.1 dB steps from -40 dB on the K480, from -36 dB otherwise.
+// Gain code in dB: 0.1 dB steps from the model's offset below 0 dB.
 double GainDb(int model, int gain)
 {
-    return gain * 0.1 - (model == 1 ? 40 : 36);
+    return gain * 0.1 - GetModelValues(model).gainOffset;
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ void CAudio_Channel::SetGain(int gain)
 void CAudio_Channel::SetModel(int model)
 {
     m_nModel = model;
-    m_nGain = ZeroDbGain(model);
+    m_nGain = GetModelValues(model).zeroDbGain;
 }
 
 std::uint8_t CAudio_Channel::GetXoverGroupCode() const
@@ -107,18 +103,17 @@ std::string CAudio_Channel::GetMuteText() const
 std::string CAudio_Channel::GetDelayText() const
 {
     const unsigned d = m_nDelay;
-    if (m_nModel == 1) {
+    if (!IsModelCode(m_nModel))
+        return {};
+    if (GetModelValues(m_nModel).fineDelay) {
         // 0.0104 ms steps up to 100 ms, then 0.021 ms steps. The top code
         // (1000.0034 ms) is the only one at or above 1000 ms and shows whole.
         const double ms = d <= 9616 ? d * 0.0104 : (d - 9616) * 0.021 + 100.0064;
         return FormatText(ms >= 1000.0 ? "%0.0fms" : "%0.4fms", ms);
     }
-    if (m_nModel == 2 || m_nModel == 3) {
-        // 0.021 ms steps below 10 ms, then whole milliseconds from 10 ms.
-        const double ms = d < 476 ? d * 0.021 : static_cast<double>(d - 476) + 10;
-        return FormatText(ms >= 10 ? "%0.1fms" : "%0.3fms", ms);
-    }
-    return {};
+    // 0.021 ms steps below 10 ms, then whole milliseconds from 10 ms.
+    const double ms = d < 476 ? d * 0.021 : static_cast<double>(d - 476) + 10;
+    return FormatText(ms >= 10 ? "%0.1fms" : "%0.3fms", ms);
 }
 
 void CAudio_Channel::UpdateCurve()

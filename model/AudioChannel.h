@@ -38,8 +38,8 @@ public:
     void SetEnabled(int enabled) { m_bEnabled = enabled != 0; }
     void SetLevelChanged(int changed) { m_bLevelChanged = changed != 0; }
     void SetNameChanged(int changed) { m_bNameChanged = changed != 0; }
-    // Model code; resets the gain to 0 dB of that model (400 on the K480, 360
-    // on the K360 and K240). No flag, no curve update.
+    // Model code; resets the gain to the model's 0 dB code. No flag, no
+    // curve update.
     void SetModel(int model);
 
     std::uint8_t GetMute() const { return m_nMute; }

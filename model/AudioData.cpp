@@ -1,23 +1,12 @@
 #include "model/AudioData.h"
 
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 #include "model/ProgramRecord.h"
 
 #include <algorithm>
 
 namespace {
-
-// Channels the model lacks: the K360 has no input D and no outputs 7 and 8,
-// the K240 no inputs C and D and no outputs 5 to 8.
-int EnabledInputs(int model)
-{
-    return model == 2 ? 3 : model == 3 ? 2 : 4;
-}
-
-int EnabledOutputs(int model)
-{
-    return model == 2 ? 6 : model == 3 ? 4 : 8;
-}
 
 void SetQMode(const CEQ& eq, int model)
 {
@@ -53,9 +42,11 @@ void CAudio_Data::SetFrequency(int hz)
 void CAudio_Data::SetModel(int model)
 {
     m_nModel = model;
-    for (int i = EnabledInputs(model); i < GetInCount(); ++i)
+    // The channels past the model's own are kept but disabled.
+    const CModelValues& values = GetModelValues(model);
+    for (int i = values.inputs; i < GetInCount(); ++i)
         GetInData(i)->SetEnabled(0);
-    for (int i = EnabledOutputs(model); i < GetOutCount(); ++i)
+    for (int i = values.outputs; i < GetOutCount(); ++i)
         GetOutData(i)->SetEnabled(0);
     for (int i = 0; i < GetInCount(); ++i) {
         GetInData(i)->SetModel(model);

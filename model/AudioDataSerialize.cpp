@@ -11,6 +11,7 @@
 
 #include "model/Archive.h"
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 #include "model/ValueLimits.h"
 
 #include <algorithm>
@@ -83,8 +84,8 @@ void CAudio_InData::Serialize(CArchive& ar)
         LoadName(ar, *this);
         m_nMute = Switch(Read<std::uint8_t>(ar));
         m_nPolarity = Switch(Read<std::uint8_t>(ar));
-        m_nDelay = std::min(Read<std::uint32_t>(ar), MaxDelay(m_nModel));
-        m_nGain = Hold<int>(Read<std::int32_t>(ar), 0, MaxInGain(m_nModel));
+        m_nDelay = std::min(Read<std::uint32_t>(ar), GetModelValues(m_nModel).delayMax);
+        m_nGain = Hold<int>(Read<std::int32_t>(ar), 0, GetModelValues(m_nModel).inGainMax);
         m_nExtra1 = Switch(Read<std::uint8_t>(ar));
         m_nExtra2 = static_cast<int>(Read<std::uint32_t>(ar) & 0xFF);
         m_nGateThreshold = Read<std::uint8_t>(ar);
@@ -115,13 +116,13 @@ void CAudio_OutData::Serialize(CArchive& ar)
         m_nReserved1 = Read<std::int32_t>(ar);
         Expect(ar, m_nNameGroupCode);
         m_nMute = Switch(Read<std::uint8_t>(ar));
-        m_nGain = Hold<int>(Read<std::int32_t>(ar), 0, MaxOutGain(m_nModel));
+        m_nGain = Hold<int>(Read<std::int32_t>(ar), 0, GetModelValues(m_nModel).outGainMax);
         m_nPolarity = Switch(Read<std::uint8_t>(ar));
         m_nRoute = Read<std::uint8_t>(ar);
-        m_nDelay = std::min(Read<std::uint32_t>(ar), MaxDelay(m_nModel));
+        m_nDelay = std::min(Read<std::uint32_t>(ar), GetModelValues(m_nModel).delayMax);
         Expect(ar, m_nLevelGroupCode);
         m_nReserved2 = Read<std::int32_t>(ar);
-        m_nThreshold = Hold<int>(Read<std::int32_t>(ar), 0, kMaxLiveThreshold);
+        m_nThreshold = Hold<int>(Read<std::int32_t>(ar), 0, GetModelValues(m_nModel).maxLiveThreshold);
         m_nAttack = std::min<std::uint8_t>(Read<std::uint8_t>(ar), kMaxAttack);
         m_nRelease = std::min<std::uint8_t>(Read<std::uint8_t>(ar), kMaxRelease);
         m_nLevel2 = Read<std::int32_t>(ar);

@@ -1,6 +1,7 @@
 #include "model/AudioInData.h"
 
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 #include "model/ProgramRecord.h"
 #include "model/TextFormat.h"
 
@@ -38,7 +39,7 @@ std::string CAudio_InData::GetGateText() const
 
 void CAudio_InData::ClearGateOnK240()
 {
-    if (m_nModel == 3) {
+    if (GetModelValues(m_nModel).clearsGates) {
         m_nGateThreshold = 0;
         m_nGateOff = 0;
     }

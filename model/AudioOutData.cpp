@@ -1,6 +1,7 @@
 #include "model/AudioOutData.h"
 
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 #include "model/ProgramRecord.h"
 #include "model/TextFormat.h"
 
@@ -82,7 +83,7 @@ std::string CAudio_OutData::RouteText(int input) const
 
 std::string CAudio_OutData::GetThresholdText() const
 {
-    if (m_nModel < 1 || m_nModel > 3)
+    if (!IsModelCode(m_nModel))
         return {};
     return FormatText("%0.1f", m_nThreshold * 0.1 - 30);
 }

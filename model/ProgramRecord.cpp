@@ -1,5 +1,8 @@
 #include "model/ProgramRecord.h"
 
+#include "model/ModelValues.h"
+#include "model/ValueLimits.h"
+
 #include <algorithm>
 
 std::array<std::uint8_t, 8> BandRecord::Bytes() const
@@ -13,11 +16,12 @@ std::array<std::uint8_t, 8> BandRecord::Bytes() const
 
 BandRecord ClampedBand(const BandRecord& band, int model)
 {
+    using namespace ValueLimits;
     BandRecord b = band;
-    b.frequency = std::clamp<std::int16_t>(b.frequency, 10, 30000);
-    b.gainIndex = std::min<std::uint16_t>(b.gainIndex, 450);
-    b.bandwidthIndex = std::min<std::uint16_t>(b.bandwidthIndex, model == 1 ? 295 : 59);
-    b.slope = std::min<std::uint8_t>(b.slope, 1);
-    b.type = std::min<std::uint8_t>(b.type, 2);
+    b.frequency = std::clamp<std::int16_t>(b.frequency, kMinFreq, kMaxFreq);
+    b.gainIndex = std::min<std::uint16_t>(b.gainIndex, kMaxGainIndex);
+    b.bandwidthIndex = std::min<std::uint16_t>(b.bandwidthIndex, GetModelValues(model).bandwidthMax);
+    b.slope = std::min<std::uint8_t>(b.slope, kMaxShelfSlope);
+    b.type = std::min<std::uint8_t>(b.type, kMaxBandType);
     return b;
 }

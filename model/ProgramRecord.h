@@ -29,8 +29,8 @@ struct BandRecord {
 };
 
 // The band with each field limited to what the device sends (frequency 10 to
-// 30000 Hz, gain index 0 to 450, bandwidth index 0 to 295 on model 1 and 0 to
-// 59 on models 2 and 3, shelf slope 0 or 1, type 0 to 2). Records read from a
+// 30000 Hz, gain index 0 to 450, bandwidth index up to the model's largest,
+// shelf slope 0 or 1, type 0 to 2). Records read from a
 // file are not checked, and an index past its table would read out of bounds.
 BandRecord ClampedBand(const BandRecord& band, int model);
 

@@ -1,6 +1,7 @@
 #include "model/ProgramsFile.h"
 
 #include "model/Archive.h"
+#include "model/ModelValues.h"
 #include "model/ValueLimits.h"
 
 #include <cstdint>
@@ -89,7 +90,7 @@ void LoadLevel(CArchive& ar, Record& r, int model, int maxGain)
         LoadBand(ar, band, model);
     r.mute = Switch(Read<std::uint8_t>(ar));
     r.polarity = Switch(Read<std::uint8_t>(ar));
-    r.delay = Upto<std::uint16_t>(ar, static_cast<int>(MaxDelay(model)));
+    r.delay = Upto<std::uint16_t>(ar, static_cast<int>(GetModelValues(model).delayMax));
     r.gain = Upto<std::uint16_t>(ar, maxGain);
 }
 
@@ -103,7 +104,7 @@ void StoreInput(CArchive& ar, const InChannelRecord& in)
 
 void LoadInput(CArchive& ar, InChannelRecord& in, int model)
 {
-    LoadLevel(ar, in, model, MaxInGain(model));
+    LoadLevel(ar, in, model, GetModelValues(model).inGainMax);
     in.extra1 = Switch(Read<std::uint8_t>(ar));
     in.extra2 = Read<std::uint8_t>(ar);
     LoadXovers(ar, in);
@@ -123,11 +124,11 @@ void StoreOutput(CArchive& ar, const OutChannelRecord& out)
 
 void LoadOutput(CArchive& ar, OutChannelRecord& out, int model)
 {
-    LoadLevel(ar, out, model, MaxOutGain(model));
+    LoadLevel(ar, out, model, GetModelValues(model).outGainMax);
     out.route = Read<std::uint8_t>(ar);
     out.spare = Read<std::uint8_t>(ar);
     LoadXovers(ar, out);
-    out.threshold = Upto<std::uint16_t>(ar, kMaxStoredThreshold);
+    out.threshold = Upto<std::uint16_t>(ar, GetModelValues(model).maxStoredThreshold);
     out.attack = Upto<std::uint8_t>(ar, kMaxAttack);
     out.release = Upto<std::uint8_t>(ar, kMaxRelease);
     out.level2 = Read<std::uint8_t>(ar);

@@ -2,6 +2,7 @@
 
 #include "model/Archive.h"
 #include "model/AudioInData.h"
+#include "model/ModelValues.h"
 
 #include <memory>
 
@@ -84,11 +85,11 @@ void CWyx48Doc::Serialize(CArchive& ar)
 
 void CWyx48Doc::SerializePrograms(CArchive& ar)
 {
-    const bool k240 = m_nModel == 3;
+    const bool clearGates = GetModelValues(m_nModel).clearsGates;
     if (ar.IsStoring()) {
         for (const ProgramRecord& slot : m_Programs) {
             m_WorkProgram = slot;
-            if (k240)
+            if (clearGates)
                 ProgramsFile::ClearGates(m_WorkProgram);
             ProgramsFile::StoreProgram(ar, m_WorkProgram);
         }
@@ -98,7 +99,7 @@ void CWyx48Doc::SerializePrograms(CArchive& ar)
     auto loaded = std::make_unique<std::array<ProgramRecord, ProgramsFile::kProgramCount>>();
     for (ProgramRecord& program : *loaded) {
         ProgramsFile::LoadProgram(ar, program, m_nModel);
-        if (k240)
+        if (clearGates)
             ProgramsFile::ClearGates(program);
     }
     if (ar.Failed() || ar.Remaining() != 0) {

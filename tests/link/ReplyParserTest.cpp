@@ -1,5 +1,6 @@
 #include "link/ReplyParser.h"
 #include "link/WireFrame.h"
+#include "model/ModelValues.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,8 @@ TEST_P(ClampTest, ValueIsLimited)
         EXPECT_EQ(FieldOf(r, c.field), c.expected);
     } else {
         OutChannelRecord r;
-        const int max = c.stored ? reply::kStoredThresholdMax : reply::kLiveThresholdMax;
+        const CModelValues& values = GetModelValues(c.model);
+        const int max = c.stored ? values.maxStoredThreshold : values.maxLiveThreshold;
         ASSERT_TRUE(reply::ReadOutRecord(rec.b, c.model, max, r));
         EXPECT_EQ(FieldOf(r, c.field), c.expected);
     }
@@ -167,7 +169,7 @@ TEST(ReplyParserTest, OutputBandFiveIsReadAtItsOffset)
     RecordBytes rec(wire::kOutChannelPayload);
     rec.U16(40, 2).U16(0, 1000);
     OutChannelRecord r;
-    ASSERT_TRUE(reply::ReadOutRecord(rec.b, 1, reply::kLiveThresholdMax, r));
+    ASSERT_TRUE(reply::ReadOutRecord(rec.b, kModelK480, GetModelValues(kModelK480).maxLiveThreshold, r));
     EXPECT_EQ(r.bands[5].frequency, 10);
     EXPECT_EQ(r.bands[0].frequency, 1000);
 }
@@ -180,7 +182,7 @@ TEST(ReplyParserTest, WrongRecordLengthReadsNothing)
     EXPECT_FALSE(reply::ReadInRecord(Bytes(97), 1, in));
     EXPECT_EQ(in.name, "kept");
     OutChannelRecord out;
-    EXPECT_FALSE(reply::ReadOutRecord(Bytes(79), 1, reply::kLiveThresholdMax, out));
+    EXPECT_FALSE(reply::ReadOutRecord(Bytes(79), kModelK480, GetModelValues(kModelK480).maxLiveThreshold, out));
 }
 
 TEST(ReplyParserTest, NamesAreCleanedCutAndTrimmed)
