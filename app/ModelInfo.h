@@ -1,9 +1,13 @@
 #pragma once
-// What tells the three model forms apart: channel counts, gain scales, the
-// identifiers of their template's controls, the device-type code, captions
-// and file extensions. CModelView does everything else the same way for each.
+// What tells the three model forms apart: the model's values (channel counts,
+// gain scales, device-type code, captions, file extensions) from the one
+// table in model/ModelValues.h, and what is the form's own: its template and
+// the identifiers of the template's controls, its labels and its layout.
+// CModelView does everything else the same way for each.
 
-#include <string>
+#include "model/ModelValues.h"
+
+#include <utility>
 #include <vector>
 
 // First identifier of each control of a strip row; channel i adds i.
@@ -19,19 +23,10 @@ struct CStripIds {
     int name;      // channel name
 };
 
-struct CModelInfo {
-    int model;         // model code: 1 K480, 2 K360, 3 K240
-    int templateId;    // form template under res/
-    int inputs;        // strips shown, and channel dialogs per kind
-    int outputs;
-    int inGainMax;     // gain code range 0..max; fader position = max - code
-    int outGainMax;
-    double gainOffset; // the edit shows code * 0.1 - offset dB
-    const std::string* typeCode;  // the device-type text the device must report
-    const char* caption;          // main caption while the form is open
-    const char* sendCaption;      // caption prefix while a program is sent
-    const char* extension;        // "48": .dia48 and .dat48
-    int panelTopOffset;           // the dark panel starts at client bottom / 2 - this
+// The form's own part: template, control identifiers, labels and layout.
+struct CModelForm {
+    int templateId;      // form template under res/
+    int panelTopOffset;  // the dark panel starts at client bottom / 2 - this
 
     CStripIds in;
     CStripIds out;
@@ -48,6 +43,12 @@ struct CModelInfo {
     // labels, fader scales, "dB") drawn in white over the dark panel.
     std::vector<int> blackLabels;
     std::vector<int> whiteLabels;
+};
+
+// Read as one: m_info.inputs comes from the table, m_info.templateId from the
+// form.
+struct CModelInfo : CModelValues, CModelForm {
+    CModelInfo(int model, CModelForm form) : CModelValues(GetModelValues(model)), CModelForm(std::move(form)) {}
 
     // Channel dialog slots of the form's table: input EQ, input settings,
     // output EQ, output settings, one run of slots per kind.

@@ -175,7 +175,7 @@ void CModelView::OnInitialUpdate()
 
     m_Graph.SetAudioData(m_pAudio);
     m_Graph.InitGraph();
-    m_Graph.SetMode(0);
+    m_Graph.SetMode(kDisplayOverview);
     m_Graph.SetNotifyWnd(this);
     m_Graph.DrawGraph();
 

@@ -1,19 +1,7 @@
 #include "app/Wyx48View.h"
 
-#include "model/DataDefine.h"
-
-const CModelInfo CWyx48View::kInfo = {
-    .model = 1,
+const CModelInfo CWyx48View::kInfo{kModelK480, {
     .templateId = 101,
-    .inputs = 4,
-    .outputs = 8,
-    .inGainMax = 460,
-    .outGainMax = 550,
-    .gainOffset = 40.0,
-    .typeCode = &g_strType48,
-    .caption = "Tonvel1.2 K480",
-    .sendCaption = "ZOZ48_",
-    .extension = "48",
     .panelTopOffset = 50,
     .in = {.curve = 2001, .polarity = 2010, .eq = 2020, .data = 2030, .gain = 2090, .fader = 1031,
            .meter = 1438, .mute = 2110, .name = 2340},
@@ -39,6 +27,6 @@ const CModelInfo CWyx48View::kInfo = {
     .whiteLabels = {1377, 1378, 1379, 1380, 1373, 1374, 1375, 1376,
                     1590, 1591, 1592, 1593, 1594, 1595, 1596, 1597, 1598, 1599, 1600, 1601,
                     1294, 1295, 1296, 1297, 1298, 1299, 1300, 1301, 1302, 1303, 1304, 1305},
-};
+}};
 
 CWyx48View::CWyx48View() : CModelView(kInfo) {}
