@@ -8,7 +8,7 @@
 #include "app/Wyx48App.h"
 #include "controls/BitmapStore.h"
 #include "model/Message.h"
-#include "model/WindowMessages.h"
+#include "model/ModelValues.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,10 +28,11 @@ struct ModelSwitch {
     const char* caption;
 };
 
-constexpr ModelSwitch kSwitches[] = {
-    {wm::ID_SELECT_4X8, "CWyx48View", "Tonvel1.2 K480"},
-    {wm::ID_SELECT_3X6, "CWyx36View", "Tonvel1.2 K360"},
-    {wm::ID_SELECT_2X4, "CWyx24View", "Tonvel1.2 K240"},
+// The model forms' captions are the ones the forms themselves show.
+const ModelSwitch kSwitches[] = {
+    {wm::ID_SELECT_4X8, "CWyx48View", GetModelValues(kModelK480).caption},
+    {wm::ID_SELECT_3X6, "CWyx36View", GetModelValues(kModelK360).caption},
+    {wm::ID_SELECT_2X4, "CWyx24View", GetModelValues(kModelK240).caption},
     {wm::ID_SELECT_START, "WyxCaptionView", "Tonvel1.2"},
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 // The main window: a fixed 1050 x 720 window at the screen's origin that holds
 // exactly one child frame, either the start page or one model form. Commands
-// reach it as OnCommand(id) (sent) or PostCommand(id) (queued).
+// reach it as OnCommand(id) (sent) or PostCommand(id) (queued), with the ids
+// of app/CommandIds.h.
+
+#include "app/CommandIds.h"
 
 #include <QMainWindow>
 

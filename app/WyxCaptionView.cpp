@@ -3,7 +3,6 @@
 #include "app/MainFrame.h"
 #include "app/Wyx48App.h"
 #include "controls/Theme.h"
-#include "model/WindowMessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -22,10 +22,4 @@ inline constexpr unsigned WM_METER_RECEIVED = 0x473;
 inline constexpr unsigned WM_SEARCH_DONE = 0x474;
 inline constexpr unsigned WM_DEVICETYPE_RESULT = 0x475;
 
-// Model switch commands.
-inline constexpr unsigned ID_SELECT_4X8 = 32772;
-inline constexpr unsigned ID_SELECT_3X6 = 32773;
-inline constexpr unsigned ID_SELECT_START = 32774;
-inline constexpr unsigned ID_SELECT_2X4 = 32775;
-
 }  // namespace wm
