@@ -112,6 +112,22 @@ public:
 
     void OnCurveDragged(int item, int mode) override;
 
+    // Program transfer and program files. Transfers queue nothing and show
+    // nothing while the form is not connected; the files load and save in
+    // any case.
+    void SendProgramToDevice(int slot);
+    void ReadAllProgramsFromDevice();
+    void SendProgramsFromFile();
+    bool LoadProgramsFile();
+    void SaveProgramsFile();
+    void LoadProgramFile();
+    void SaveProgramFile();
+    void CopyChannel(int source, int target, bool output);
+    // Codes 0, 1, 16, 17, 18, 20 and 22: one system frame from the image.
+    void SendSystemSetting(int code);
+    // The main window's caption.
+    void SetMainTitle(const QString& text);
+
     // Form colour, red strip and dark panel over the client area.
     void OnEraseBkgnd(QPainter& dc);
 
@@ -157,6 +173,19 @@ private:
     QString OutputLabel(int output) const;
     void BuildCommandMap();
     void ForFader(int id, const std::function<void(bool input, int channel)>& handler) const;
+    // Program transfer: queues a frame with its batch marks (none when the
+    // builder gave none) and tells whether it went in; runs the transfer box
+    // until the pump has transmitted the batch's end-marked frame.
+    enum FrameMark { kNoMark, kBulk, kBulkLastOfUpload, kBulkLastOfDownload };
+    bool QueueFrame(std::unique_ptr<CSendData> frame, FrameMark mark);
+    bool QueueOutChannels(const CAudio_Data& image, int slot);
+    bool QueueInChannels(const CAudio_Data& image, int slot, bool lastOfBatch);
+    void RunTransferBox();
+    // A program file chosen by the user: "dia" a single program, "dat"
+    // thirty; a saved name gets the model's extension when it lacks it.
+    // Empty when cancelled.
+    QString ChooseProgramFile(bool open, const QString& kind);
+    QString WithProgramName(const char* prefix) const;
 
     const CModelInfo& m_info;
 

@@ -1,0 +1,47 @@
+#include "app/FileDialog.h"
+
+#include "app/CommandIds.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+CFileDialog::Chooser& InstalledChooser()
+{
+    static CFileDialog::Chooser chooser;
+    return chooser;
+}
+}  // namespace
+
+CFileDialog::CFileDialog(bool open, const QString& fileName, const QString& filter, QWidget* parent)
+    : m_bOpen(open), m_strFileName(fileName), m_strFilter(filter), m_pParent(parent)
+{
+}
+
+CFileDialog::Chooser CFileDialog::SetChooser(Chooser chooser)
+{
+    Chooser previous = std::move(InstalledChooser());
+    InstalledChooser() = std::move(chooser);
+    return previous;
+}
+
+int CFileDialog::DoModal()
+{
+    m_strPathName.clear();
+    if (const Chooser& chooser = InstalledChooser()) {
+        m_strPathName = chooser(*this);
+        return m_strPathName.isEmpty() ? wm::IDCANCEL : wm::IDOK;
+    }
+    const QFileInfo start(m_strFileName);
+    QFileDialog dlg(m_pParent);
+    dlg.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dlg.setFileMode(m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dlg.setNameFilter(m_strFilter);
+    dlg.setDirectory(start.absolutePath());
+    // The pattern in the name box narrows the list to the model's files.
+    dlg.selectFile(start.fileName());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return wm::IDCANCEL;
+    m_strPathName = dlg.selectedFiles().constFirst();
+    return m_strPathName.isEmpty() ? wm::IDCANCEL : wm::IDOK;
+}

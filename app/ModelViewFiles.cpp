@@ -1,0 +1,125 @@
+// The form's program files on the PC: one program (".dia" and the model's
+// digits) is the document's serialised image, thirty programs (".dat...")
+// the document's 30 stored-program slots.
+//
+// Files are read whole and checked by the document before anything changes,
+// so a short, damaged or foreign file shows "File read Error" and leaves the
+// document, the form and the processor as they were. Files are written
+// through QSaveFile: a failed write shows "MusicFile Write Error" and leaves
+// any old file whole.
+
+#include "app/FileDialog.h"
+#include "app/ModelView.h"
+
+#include "app/CommandIds.h"
+#include "model/Message.h"
+#include "model/Wyx48Doc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Far above any program file (a thirty-program file is some 28 KB): a bigger
+// file is no program file, and is not read into memory.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+const char* const kReadError = "File read Error";
+const char* const kWriteError = "MusicFile Write Error";
+
+bool ReadWholeFile(const QString& path, CWyx48Doc::Bytes& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+        return false;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    bytes.assign(data.begin(), data.end());
+    return true;
+}
+
+bool WriteWholeFile(const QString& path, const CWyx48Doc::Bytes& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+QString CModelView::ChooseProgramFile(bool open, const QString& kind)
+{
+    const QString extension = QStringLiteral(".") + kind + QString::fromLatin1(m_info.extension);
+    // The one filter lists every program file of that kind; the pattern in
+    // the name box shows the model's own first.
+    CFileDialog dlg(open, QDir::currentPath() + QStringLiteral("/*") + extension,
+                    QStringLiteral("All files (*.%1*)").arg(kind), this);
+    if (dlg.DoModal() != wm::IDOK)
+        return {};
+    QString path = dlg.GetPathName();
+    // Only the file's own name counts: a folder "x.dat48" is no extension.
+    if (!open && !QFileInfo(path).fileName().contains(extension))
+        path += extension;
+    return path;
+}
+
+bool CModelView::LoadProgramsFile()
+{
+    const QString path = ChooseProgramFile(true, QStringLiteral("dat"));
+    if (path.isEmpty())
+        return false;
+    CWyx48Doc::Bytes bytes;
+    if (!ReadWholeFile(path, bytes) || !GetDoc()->LoadProgramsFile(bytes)) {
+        ShowMessage(kReadError);
+        return false;
+    }
+    return true;
+}
+
+void CModelView::SaveProgramsFile()
+{
+    const QString path = ChooseProgramFile(false, QStringLiteral("dat"));
+    if (path.isEmpty())
+        return;
+    if (!WriteWholeFile(path, GetDoc()->SaveProgramsFile()))
+        ShowMessage(kWriteError);
+}
+
+void CModelView::LoadProgramFile()
+{
+    const QString path = ChooseProgramFile(true, QStringLiteral("dia"));
+    if (path.isEmpty())
+        return;
+    CWyx48Doc& doc = *GetDoc();
+    CWyx48Doc::Bytes bytes;
+    if (!ReadWholeFile(path, bytes) || !doc.LoadProgramFile(bytes)) {
+        ShowMessage(kReadError);
+        return;
+    }
+    m_pAudio = &doc.m_AudioData;
+    SetMainTitle(WithProgramName(m_info.caption));
+    UpdateAllControls();
+    m_Graph.DrawGraph();
+    SendProgramToDevice(0);
+}
+
+void CModelView::SaveProgramFile()
+{
+    const QString path = ChooseProgramFile(false, QStringLiteral("dia"));
+    if (path.isEmpty())
+        return;
+    if (!WriteWholeFile(path, GetDoc()->SaveProgramFile())) {
+        ShowMessage(kWriteError);
+        return;
+    }
+    SetMainTitle(WithProgramName(m_info.caption));
+}

@@ -1,0 +1,190 @@
+// Whole programs between the form and the processor: sending the image as
+// the live or a stored program, reading all 30 stored programs, sending 30
+// programs from a file, copying a channel and sending one system setting.
+//
+// A transfer queues its whole batch at once and runs the transfer box; the
+// send service on timer 2 transmits the frames one by one and clears the
+// waiting flag when the batch's end-marked frame has gone out, which closes
+// the box. Every batch moves all 4 inputs and 8 outputs, whatever the model.
+
+#include "app/ModelView.h"
+
+#include "link/SendData.h"
+#include "link/WireFrame.h"
+#include "model/AudioData.h"
+#include "model/ProgramsFile.h"
+#include "model/Wyx48Doc.h"
+
+#include <array>
+
+namespace {
+constexpr int kInputs = 4;
+constexpr int kOutputs = 8;
+// Inputs A and B go quiet while a live program arrives.
+constexpr int kMutedWhileSent = 2;
+}  // namespace
+
+bool CModelView::QueueFrame(std::unique_ptr<CSendData> frame, FrameMark mark)
+{
+    if (!frame)
+        return false;
+    if (mark != kNoMark)
+        frame->SetBulk(1);
+    if (mark == kBulkLastOfUpload)
+        frame->SetLastOfUpload(1);
+    if (mark == kBulkLastOfDownload)
+        frame->SetLastOfDownload(1);
+    m_cmd.AddRequest(std::move(frame));
+    return true;
+}
+
+bool CModelView::QueueOutChannels(const CAudio_Data& image, int slot)
+{
+    bool queued = true;
+    for (int i = 0; i < kOutputs; ++i)
+        queued = QueueFrame(image.MakeOutChannelPacket(slot, i), kBulk) && queued;
+    return queued;
+}
+
+bool CModelView::QueueInChannels(const CAudio_Data& image, int slot, bool lastOfBatch)
+{
+    bool queued = true;
+    for (int i = 0; i < kInputs; ++i) {
+        const bool last = lastOfBatch && i == kInputs - 1;
+        queued = QueueFrame(image.MakeInChannelPacket(slot, i), last ? kBulkLastOfDownload : kBulk) && queued;
+    }
+    return queued;
+}
+
+void CModelView::RunTransferBox()
+{
+    m_bWaiting = true;
+    m_DisplayDlg.m_pbWatch = &m_bWaiting;
+    m_DisplayDlg.DoModal();
+    // The box may have closed because the send service gave up, or a notice
+    // closed the connection under it: nothing here counts on the link.
+}
+
+void CModelView::SendProgramToDevice(int slot)
+{
+    if (!m_bConnected || slot < 0 || slot > ProgramsFile::kProgramCount)
+        return;
+    CAudio_Data& image = *m_pAudio;
+    SetMainTitle(WithProgramName(m_info.sendCaption));
+    QueueFrame(image.MakeProgramNamePacket(slot), kNoMark);
+    if (slot != 0) {
+        QueueOutChannels(image, slot);
+    } else {
+        // Level frames mute inputs A and B first; the image keeps their real
+        // mute and level flag, which the input records then carry.
+        std::array<std::uint8_t, kMutedWhileSent> mute{};
+        std::array<bool, kMutedWhileSent> changed{};
+        for (int i = 0; i < kMutedWhileSent; ++i) {
+            CAudio_InData& in = *image.GetInData(i);
+            mute[i] = in.GetMute();
+            changed[i] = in.IsLevelChanged();
+            in.SetMute(0);
+            QueueFrame(image.MakeInLevelPacket(i), kNoMark);
+        }
+        QueueOutChannels(image, slot);
+        for (int i = 0; i < kMutedWhileSent; ++i) {
+            CAudio_InData& in = *image.GetInData(i);
+            in.SetMute(mute[i]);
+            in.SetLevelChanged(changed[i]);
+        }
+    }
+    if (QueueInChannels(image, slot, true))
+        RunTransferBox();
+}
+
+void CModelView::ReadAllProgramsFromDevice()
+{
+    if (!m_bConnected)
+        return;
+    bool queued = true;
+    for (int slot = 1; slot <= ProgramsFile::kProgramCount; ++slot) {
+        for (int i = 0; i < kInputs; ++i) {
+            const int code = m_pAudio->GetInData(i)->GetChannelCode();
+            queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaInput, code, wire::kGroupProgramImage),
+                                kBulk) && queued;
+        }
+        for (int i = 0; i < kOutputs; ++i) {
+            const bool last = slot == ProgramsFile::kProgramCount && i == kOutputs - 1;
+            const int code = m_pAudio->GetOutData(i)->GetChannelCode();
+            queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaOutput, code, wire::kGroupProgramImage),
+                                last ? kBulkLastOfUpload : kBulk) && queued;
+        }
+    }
+    if (queued)
+        RunTransferBox();
+}
+
+void CModelView::SendProgramsFromFile()
+{
+    if (!m_bConnected || !LoadProgramsFile())
+        return;
+    // The file may have taken long to choose: the link can have gone since.
+    if (!m_bConnected)
+        return;
+    CWyx48Doc& doc = *GetDoc();
+    auto work = std::make_unique<CAudio_Data>();
+    work->SetModel(m_info.model);
+    bool queued = true;
+    for (int p = 0; p < ProgramsFile::kProgramCount; ++p) {
+        const int slot = p + 1;
+        work->LoadProgramRecord(doc.m_Programs[p]);
+        work->SetDeviceId(m_pAudio->GetDeviceId());
+        m_strProgName[slot] = work->GetName();
+        QueueFrame(work->MakeProgramNamePacket(slot), kNoMark);
+        queued = QueueOutChannels(*work, slot) && queued;
+        queued = QueueInChannels(*work, slot, slot == ProgramsFile::kProgramCount) && queued;
+    }
+    if (queued)
+        RunTransferBox();
+}
+
+void CModelView::CopyChannel(int source, int target, bool output)
+{
+    m_pAudio = &GetDoc()->m_AudioData;
+    if (output) {
+        CAudio_OutData* from = m_pAudio->GetOutData(source);
+        CAudio_OutData* to = m_pAudio->GetOutData(target);
+        if (!from || !to)
+            return;
+        to->CopyFrom(*from);
+        to->UpdateCurve();
+        if (m_bConnected)
+            QueueFrame(m_pAudio->MakeOutChannelPacket(0, target), kNoMark);
+        if (target < m_info.outputs)
+            ShowStrip(OutStrip(target), *to, m_info.outGainMax);
+    } else {
+        CAudio_InData* from = m_pAudio->GetInData(source);
+        CAudio_InData* to = m_pAudio->GetInData(target);
+        if (!from || !to)
+            return;
+        to->CopyFrom(*from);
+        to->UpdateCurve();
+        if (m_bConnected)
+            QueueFrame(m_pAudio->MakeInChannelPacket(0, target), kNoMark);
+        if (target < m_info.inputs)
+            ShowStrip(InStrip(target), *to, m_info.inGainMax);
+    }
+    m_Graph.DrawGraph();
+}
+
+void CModelView::SendSystemSetting(int code)
+{
+    if (!m_bConnected)
+        return;
+    const CAudio_Data& image = *m_pAudio;
+    switch (code) {
+    case wire::kCmdProgramName: QueueFrame(image.MakeProgramNamePacket(0), kNoMark); break;
+    case wire::kCmdSource: QueueFrame(image.MakeSourcePacket(), kNoMark); break;
+    case wire::kCmdText2: QueueFrame(image.MakeText2Packet(), kNoMark); break;
+    case wire::kCmdText1: QueueFrame(image.MakeText1Packet(), kNoMark); break;
+    case wire::kCmdText3: QueueFrame(image.MakeText3Packet(), kNoMark); break;
+    case wire::kCmdBacklight: QueueFrame(image.MakeBacklightPacket(), kNoMark); break;
+    case wire::kCmdTemperature: QueueFrame(image.MakeTemperaturePacket(), kNoMark); break;
+    default: break;  // no setting of the interface dialog
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+// A K480 form opened from the main window, with the file dialogs answered by
+// the test (a queue of chosen paths; an empty queue cancels), a scratch
+// folder for the files, and a guard that closes the transfer box whenever a
+// transfer runs it, counting the runs.
+
+#include "ShellFixture.h"
+
+#include "app/CommandIds.h"
+#include "app/DisplayDlg.h"
+#include "app/FileDialog.h"
+#include "app/ModelView.h"
+#include "controls/TimerSet.h"
+#include "model/WindowMessages.h"
+#include "model/Wyx48Doc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+class FormFileTest : public ShellTest {
+protected:
+    struct AskedDialog {
+        bool open;
+        QString fileName;
+        QString filter;
+    };
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(m_files.isValid());
+        Start(false);
+        Main().OnCommand(wm::ID_SELECT_4X8);
+        RunQueued();
+        form = dynamic_cast<CModelView*>(ActiveView());
+        ASSERT_NE(form, nullptr);
+        m_previousChooser = CFileDialog::SetChooser([this](const CFileDialog& dlg) {
+            asked.push_back({dlg.IsOpen(), dlg.GetFileName(), dlg.GetFilter()});
+            if (answers.empty())
+                return QString();
+            QString path = answers.front();
+            answers.pop_front();
+            return path;
+        });
+    }
+
+    void TearDown() override
+    {
+        CFileDialog::SetChooser(std::move(m_previousChooser));
+        ShellTest::TearDown();
+    }
+
+    // Runs a form operation. If it runs the transfer box, the box is closed
+    // from inside its own loop (after `inside`, while it is up), as the send
+    // service would once the batch is out; the run is counted either way.
+    void Run(const std::function<void()>& operation, const std::function<void()>& inside = {})
+    {
+        QTimer::singleShot(0, form, [this, inside] {
+            CDisplayDlg& box = form->m_DisplayDlg;
+            if (!box.isVisible())
+                return;
+            ++boxRuns;
+            if (inside)
+                inside();
+            form->m_bWaiting = false;
+            box.OnTimer(CDisplayDlg::kTimerBlink);
+            if (box.isVisible())
+                box.EndDialog(wm::IDOK);
+        });
+        operation();
+        RunQueued();
+    }
+
+    CWyx48Doc& Doc() { return *form->GetDoc(); }
+    CAudio_Data& Image() { return *form->m_pAudio; }
+    QString Path(const QString& name) const { return m_files.filePath(name); }
+    static QByteArray Contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QByteArray AsBytes(const CWyx48Doc::Bytes& b)
+    {
+        return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+    }
+    static void Write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString Caption() { return Main().windowTitle(); }
+
+    CModelView* form = nullptr;
+    std::deque<QString> answers;
+    std::vector<AskedDialog> asked;
+    int boxRuns = 0;
+    CTimerSet::CDrivenByTest m_driven;
+
+private:
+    QTemporaryDir m_files;
+    CFileDialog::Chooser m_previousChooser;
+};

@@ -1,0 +1,282 @@
+// The batches the form's transfers queue, frame by frame with their marks,
+// taken from the queue as the send service would find it. The form is marked
+// connected without a port, so nothing is sent; the transfer box is closed
+// from inside its loop as the send service closes it.
+
+#include "FormFileFixture.h"
+
+#include "link/SendData.h"
+#include "link/WireFrame.h"
+#include "model/AudioData.h"
+
+namespace {
+
+struct Queued {
+    int direction, deviceId, slot, area, code, group;
+    bool bulk, lastOfUpload, lastOfDownload;
+    QByteArray frame;
+    QByteArray Payload() const { return frame.mid(wire::kHeaderLength, frame.size() - wire::kOverhead); }
+};
+
+QByteArray Bytes(const std::unique_ptr<CSendData>& f)
+{
+    return QByteArray(reinterpret_cast<const char*>(f->GetData()), f->GetLength());
+}
+
+class ProgramTransferTest : public FormFileTest {
+protected:
+    void SetUp() override
+    {
+        FormFileTest::SetUp();
+        form->m_bConnected = true;
+    }
+    void TearDown() override
+    {
+        form->m_bConnected = false;
+        form->m_cmd.ClearQueue();
+        FormFileTest::TearDown();
+    }
+
+    // Empties the queue, front first.
+    std::vector<Queued> Drain()
+    {
+        std::vector<Queued> out;
+        while (CSendData* f = form->m_cmd.GetFront()) {
+            const std::uint8_t* b = f->GetData();
+            out.push_back({b[1], b[2], b[3], b[4], b[5], b[6], f->GetBulk() != 0, f->GetLastOfUpload() != 0,
+                           f->GetLastOfDownload() != 0,
+                           QByteArray(reinterpret_cast<const char*>(b), f->GetLength())});
+            form->m_cmd.RemoveFront();
+        }
+        return out;
+    }
+    static int EndMarks(const std::vector<Queued>& frames)
+    {
+        int n = 0;
+        for (const Queued& q : frames)
+            n += q.lastOfUpload + q.lastOfDownload;
+        return n;
+    }
+    // Checks one program's name frame and 12 whole-channel frames from at:
+    // outputs 1 to 8, then inputs A to D, as the image builds them.
+    static void ExpectProgram(const std::vector<Queued>& frames, std::size_t at, int slot, const CAudio_Data& image)
+    {
+        ASSERT_GE(frames.size(), at + 13);
+        EXPECT_EQ(frames[at].frame, Bytes(image.MakeProgramNamePacket(slot))) << slot;
+        EXPECT_FALSE(frames[at].bulk);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(frames[at + 1 + i].frame, Bytes(image.MakeOutChannelPacket(slot, i))) << slot << " out " << i;
+            EXPECT_TRUE(frames[at + 1 + i].bulk);
+        }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(frames[at + 9 + i].frame, Bytes(image.MakeInChannelPacket(slot, i))) << slot << " in " << i;
+            EXPECT_TRUE(frames[at + 9 + i].bulk);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ProgramTransferTest, StoringProgramFiveQueuesItsNameAndTwelveChannelsUnderTheBox)
+{
+    Image().SetName("Five");
+    Image().GetOutData(3)->SetGain(77);
+    int queuedUnderBox = 0;
+    bool waitingUnderBox = false;
+    Run([this] { form->SendProgramToDevice(5); },
+        [&] {
+            queuedUnderBox = form->m_cmd.GetQueueCount();
+            waitingUnderBox = form->m_bWaiting;
+        });
+    EXPECT_EQ(boxRuns, 1);
+    EXPECT_EQ(queuedUnderBox, 13);
+    EXPECT_TRUE(waitingUnderBox);
+    EXPECT_EQ(Caption(), "ZOZ48_Five");
+    const std::vector<Queued> frames = Drain();
+    ASSERT_EQ(frames.size(), 13u);
+    ExpectProgram(frames, 0, 5, Image());
+    EXPECT_EQ(frames[1].area, wire::kAreaOutput);
+    EXPECT_EQ(frames[12].area, wire::kAreaInput);
+    EXPECT_EQ(frames[12].code, 3);
+    EXPECT_TRUE(frames[12].lastOfDownload);
+    EXPECT_EQ(EndMarks(frames), 1);
+}
+
+TEST_F(ProgramTransferTest, TheLiveProgramMutesInputsAAndBFirstAndEndsWithTheirRealMute)
+{
+    const std::uint8_t mutes[] = {1, 1, 0, 1};
+    for (int i = 0; i < 4; ++i)
+        Image().GetInData(i)->SetMute(mutes[i]);
+    Image().GetInData(1)->SetLevelChanged(0);
+    Run([this] { form->SendProgramToDevice(0); });
+    EXPECT_EQ(boxRuns, 1);
+    const std::vector<Queued> frames = Drain();
+    ASSERT_EQ(frames.size(), 15u);
+    // The image keeps its mute and its level flags as they were.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Image().GetInData(i)->GetMute(), mutes[i]);
+    EXPECT_TRUE(Image().GetInData(0)->IsLevelChanged());
+    EXPECT_FALSE(Image().GetInData(1)->IsLevelChanged());
+    EXPECT_EQ(frames[0].frame, Bytes(Image().MakeProgramNamePacket(0)));
+    for (int i = 0; i < 2; ++i) {
+        CAudio_InData& in = *Image().GetInData(i);
+        in.SetMute(0);
+        EXPECT_EQ(frames[1 + i].frame, Bytes(Image().MakeInLevelPacket(i))) << i;
+        EXPECT_EQ(frames[1 + i].group, in.GetLevelGroupCode());
+        in.SetMute(mutes[i]);
+    }
+    std::vector<Queued> program(frames.begin(), frames.end());
+    program.erase(program.begin() + 1, program.begin() + 3);
+    ExpectProgram(program, 0, 0, Image());
+    EXPECT_TRUE(frames.back().lastOfDownload);
+    EXPECT_EQ(EndMarks(frames), 1);
+}
+
+TEST_F(ProgramTransferTest, ReadingAllQueues360ProgramImageRequestsWithOneEndMark)
+{
+    Run([this] { form->ReadAllProgramsFromDevice(); });
+    EXPECT_EQ(boxRuns, 1);
+    const std::vector<Queued> frames = Drain();
+    ASSERT_EQ(frames.size(), 360u);
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        const int slot = static_cast<int>(k / 12) + 1;
+        const int ch = static_cast<int>(k % 12);
+        const bool input = ch < 4;
+        const Queued& q = frames[k];
+        EXPECT_EQ(q.frame, Bytes(Image().MakeChannelReadPacket(slot, input ? wire::kAreaInput : wire::kAreaOutput,
+                                                               input ? ch : ch - 4, wire::kGroupProgramImage)))
+            << k;
+        EXPECT_TRUE(q.bulk) << k;
+        EXPECT_EQ(q.lastOfUpload, k == 359) << k;
+    }
+    EXPECT_EQ(EndMarks(frames), 1);
+}
+
+TEST_F(ProgramTransferTest, ThirtyProgramsFromAFileGoOutAs390FramesWithTheDevicesId)
+{
+    for (int p = 0; p < 30; ++p) {
+        Doc().m_Programs[p].name = "Prog" + std::to_string(p + 1);
+        Doc().m_Programs[p].outputs[p % 8].gain = static_cast<std::uint16_t>(100 + p);
+    }
+    answers = {Path("set.dat48")};
+    form->SaveProgramsFile();
+    const QByteArray file = Contents(Path("set.dat48"));
+    Doc().m_Programs.fill(Doc().m_WorkProgram);
+    Image().SetDeviceId(7);
+
+    answers = {Path("set.dat48")};
+    Run([this] { form->SendProgramsFromFile(); });
+    EXPECT_EQ(boxRuns, 1);
+    EXPECT_EQ(AsBytes(Doc().SaveProgramsFile()), file);
+    const std::vector<Queued> frames = Drain();
+    ASSERT_EQ(frames.size(), 390u);
+    CAudio_Data work;
+    work.SetModel(1);
+    for (int p = 0; p < 30; ++p) {
+        work.LoadProgramRecord(Doc().m_Programs[p]);
+        work.SetDeviceId(7);
+        ExpectProgram(frames, 13 * p, p + 1, work);
+        EXPECT_EQ(form->m_strProgName[p + 1], "Prog" + std::to_string(p + 1));
+    }
+    for (const Queued& q : frames)
+        EXPECT_EQ(q.deviceId, 7);
+    EXPECT_TRUE(frames.back().lastOfDownload);
+    EXPECT_EQ(EndMarks(frames), 1);
+
+    // A cancelled or refused file sends nothing.
+    Write(Path("bad.dat48"), "no programs");
+    for (const auto& answer : {std::deque<QString>{}, std::deque<QString>{Path("bad.dat48")}}) {
+        answers = answer;
+        Run([this] { form->SendProgramsFromFile(); });
+        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    }
+    EXPECT_EQ(boxRuns, 1);
+}
+
+TEST_F(ProgramTransferTest, ACopiedChannelEqualsItsSourceAndGoesOutAsOneFrame)
+{
+    Image().GetInData(0)->SetGain(222);
+    Image().GetInData(0)->SetName("Vox");
+    Image().GetInData(0)->SetPolarity(1);
+    Image().GetOutData(1)->SetGain(333);
+    Image().GetOutData(1)->SetMute(0);
+    Image().GetOutData(1)->SetName("Fill");
+    for (bool connected : {true, false}) {
+        form->m_bConnected = connected;
+        Run([this] { form->CopyChannel(0, 3, false); });
+        Run([this] { form->CopyChannel(1, 6, true); });
+        const std::vector<Queued> frames = Drain();
+        ASSERT_EQ(frames.size(), connected ? 2u : 0u);
+        if (connected) {
+            EXPECT_EQ(frames[0].frame, Bytes(Image().MakeInChannelPacket(0, 3)));
+            EXPECT_EQ(frames[1].frame, Bytes(Image().MakeOutChannelPacket(0, 6)));
+            EXPECT_FALSE(frames[0].bulk || frames[1].bulk);
+        }
+        // Source and target differ only in their channel code.
+        EXPECT_EQ(Bytes(Image().MakeInChannelPacket(0, 3)).mid(wire::kHeaderLength, 96),
+                  Bytes(Image().MakeInChannelPacket(0, 0)).mid(wire::kHeaderLength, 96));
+        EXPECT_EQ(Bytes(Image().MakeOutChannelPacket(0, 6)).mid(wire::kHeaderLength, 80),
+                  Bytes(Image().MakeOutChannelPacket(0, 1)).mid(wire::kHeaderLength, 80));
+        EXPECT_EQ(form->InStrip(3).m_editGain.text(), "-17.8");
+        EXPECT_EQ(form->InStrip(3).m_sliderGain.GetPos(), 460 - 222);
+        EXPECT_EQ(form->InStrip(3).m_btnPolarity.text(), "-Invert");
+        EXPECT_EQ(form->InStrip(3).m_staticName.text(), "Vox");
+        EXPECT_EQ(form->OutStrip(6).m_editGain.text(), "-6.7");
+        EXPECT_EQ(form->OutStrip(6).m_btnMute.GetState(), 1);
+        EXPECT_EQ(form->OutStrip(6).m_staticName.text(), "Fill");
+    }
+    EXPECT_EQ(boxRuns, 0);
+}
+
+TEST_F(ProgramTransferTest, SystemSettingsQueueTheirOneFrame)
+{
+    Image().SetText1("Line one");
+    Image().SetBacklight(3);
+    struct Case {
+        int code;
+        std::unique_ptr<CSendData> (CAudio_Data::*build)() const;
+    };
+    const Case cases[] = {
+        {1, &CAudio_Data::MakeSourcePacket},     {16, &CAudio_Data::MakeText2Packet},
+        {17, &CAudio_Data::MakeText1Packet},     {18, &CAudio_Data::MakeText3Packet},
+        {20, &CAudio_Data::MakeBacklightPacket}, {22, &CAudio_Data::MakeTemperaturePacket},
+    };
+    for (const Case& c : cases) {
+        form->SendSystemSetting(c.code);
+        const std::vector<Queued> frames = Drain();
+        ASSERT_EQ(frames.size(), 1u) << c.code;
+        EXPECT_EQ(frames[0].frame, Bytes((Image().*c.build)())) << c.code;
+        EXPECT_EQ(frames[0].code, c.code);
+    }
+    form->SendSystemSetting(0);
+    const std::vector<Queued> name = Drain();
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_EQ(name[0].frame, Bytes(Image().MakeProgramNamePacket(0)));
+    for (int code : {-1, 2, 4, 19, 21, 23, 255}) {
+        form->SendSystemSetting(code);
+        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0) << code;
+    }
+    EXPECT_EQ(boxRuns, 0);
+}
+
+TEST_F(ProgramTransferTest, NothingIsQueuedOrShownWhileDisconnected)
+{
+    form->m_bConnected = false;
+    answers = {Path("never.dat48")};
+    for (int slot : {0, 5, 30})
+        Run([this, slot] { form->SendProgramToDevice(slot); });
+    Run([this] { form->ReadAllProgramsFromDevice(); });
+    Run([this] { form->SendProgramsFromFile(); });
+    for (int code : {0, 1, 16, 17, 18, 20, 22})
+        form->SendSystemSetting(code);
+    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(boxRuns, 0);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(Caption(), "Tonvel1.2 K480");
+    // Slots outside 0 to 30 are no program, connected or not.
+    form->m_bConnected = true;
+    for (int slot : {-1, 31})
+        Run([this, slot] { form->SendProgramToDevice(slot); });
+    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(boxRuns, 0);
+}
