@@ -12,14 +12,13 @@
 #include "link/SendData.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
+#include "model/ModelValues.h"
 #include "model/ProgramsFile.h"
 #include "model/Wyx48Doc.h"
 
 #include <array>
 
 namespace {
-constexpr int kInputs = 4;
-constexpr int kOutputs = 8;
 // Inputs A and B go quiet while a live program arrives.
 constexpr int kMutedWhileSent = 2;
 }  // namespace
@@ -41,7 +40,7 @@ bool CModelView::QueueFrame(std::unique_ptr<CSendData> frame, FrameMark mark)
 bool CModelView::QueueOutChannels(const CAudio_Data& image, int slot)
 {
     bool queued = true;
-    for (int i = 0; i < kOutputs; ++i)
+    for (int i = 0; i < image.GetOutCount(); ++i)
         queued = QueueFrame(image.MakeOutChannelPacket(slot, i), kBulk) && queued;
     return queued;
 }
@@ -49,8 +48,8 @@ bool CModelView::QueueOutChannels(const CAudio_Data& image, int slot)
 bool CModelView::QueueInChannels(const CAudio_Data& image, int slot, bool lastOfBatch)
 {
     bool queued = true;
-    for (int i = 0; i < kInputs; ++i) {
-        const bool last = lastOfBatch && i == kInputs - 1;
+    for (int i = 0; i < image.GetInCount(); ++i) {
+        const bool last = lastOfBatch && i == image.GetInCount() - 1;
         queued = QueueFrame(image.MakeInChannelPacket(slot, i), last ? kBulkLastOfDownload : kBulk) && queued;
     }
     return queued;
@@ -70,7 +69,7 @@ void CModelView::SendProgramToDevice(int slot)
     if (!m_bConnected || slot < 0 || slot > ProgramsFile::kProgramCount)
         return;
     CAudio_Data& image = *m_pAudio;
-    SetMainTitle(WithProgramName(m_info.sendCaption));
+    SetMainTitle(WithProgramName(GetModelValues(m_info.model).sendCaption));
     QueueFrame(image.MakeProgramNamePacket(slot), kNoMark);
     if (slot != 0) {
         QueueOutChannels(image, slot);
@@ -103,13 +102,13 @@ void CModelView::ReadAllProgramsFromDevice()
         return;
     bool queued = true;
     for (int slot = 1; slot <= ProgramsFile::kProgramCount; ++slot) {
-        for (int i = 0; i < kInputs; ++i) {
+        for (int i = 0; i < m_pAudio->GetInCount(); ++i) {
             const int code = m_pAudio->GetInData(i)->GetChannelCode();
             queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaInput, code, wire::kGroupProgramImage),
                                 kBulk) && queued;
         }
-        for (int i = 0; i < kOutputs; ++i) {
-            const bool last = slot == ProgramsFile::kProgramCount && i == kOutputs - 1;
+        for (int i = 0; i < m_pAudio->GetOutCount(); ++i) {
+            const bool last = slot == ProgramsFile::kProgramCount && i == m_pAudio->GetOutCount() - 1;
             const int code = m_pAudio->GetOutData(i)->GetChannelCode();
             queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaOutput, code, wire::kGroupProgramImage),
                                 last ? kBulkLastOfUpload : kBulk) && queued;

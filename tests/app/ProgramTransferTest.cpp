@@ -8,6 +8,7 @@
 #include "link/SendData.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
+#include "model/ModelValues.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(ProgramTransferTest, ThirtyProgramsFromAFileGoOutAs390FramesWithTheDevice
     const std::vector<Queued> frames = Drain();
     ASSERT_EQ(frames.size(), 390u);
     CAudio_Data work;
-    work.SetModel(1);
+    work.SetModel(kModelK480);
     for (int p = 0; p < 30; ++p) {
         work.LoadProgramRecord(Doc().m_Programs[p]);
         work.SetDeviceId(7);
