@@ -145,30 +145,26 @@ void CModelView::SendProgramsFromFile()
 void CModelView::CopyChannel(int source, int target, bool output)
 {
     m_pAudio = &GetDoc()->m_AudioData;
-    if (output) {
-        CAudio_OutData* from = m_pAudio->GetOutData(source);
-        CAudio_OutData* to = m_pAudio->GetOutData(target);
+    // Inputs and outputs alike: the target takes every setting and filter of
+    // the source, goes out as the live program's channel, and its strip (when
+    // the form shows it) follows.
+    auto copy = [&](auto* from, auto* to, auto makeFrame, int shown, CChannelStrip* strip, int gainMax) {
         if (!from || !to)
             return;
         to->CopyFrom(*from);
         to->UpdateCurve();
         if (m_bConnected)
-            QueueFrame(m_pAudio->MakeOutChannelPacket(0, target), kNoMark);
-        if (target < m_info.outputs)
-            ShowStrip(OutStrip(target), *to, m_info.outGainMax);
-    } else {
-        CAudio_InData* from = m_pAudio->GetInData(source);
-        CAudio_InData* to = m_pAudio->GetInData(target);
-        if (!from || !to)
-            return;
-        to->CopyFrom(*from);
-        to->UpdateCurve();
-        if (m_bConnected)
-            QueueFrame(m_pAudio->MakeInChannelPacket(0, target), kNoMark);
-        if (target < m_info.inputs)
-            ShowStrip(InStrip(target), *to, m_info.inGainMax);
-    }
-    m_Graph.DrawGraph();
+            QueueFrame((m_pAudio->*makeFrame)(0, target), kNoMark);
+        if (target < shown)
+            ShowStrip(*strip, *to, gainMax);
+        m_Graph.DrawGraph();
+    };
+    if (output)
+        copy(m_pAudio->GetOutData(source), m_pAudio->GetOutData(target), &CAudio_Data::MakeOutChannelPacket,
+             m_info.outputs, target >= 0 && target < m_info.outputs ? &OutStrip(target) : nullptr, m_info.outGainMax);
+    else
+        copy(m_pAudio->GetInData(source), m_pAudio->GetInData(target), &CAudio_Data::MakeInChannelPacket,
+             m_info.inputs, target >= 0 && target < m_info.inputs ? &InStrip(target) : nullptr, m_info.inGainMax);
 }
 
 void CModelView::SendSystemSetting(int code)
