@@ -7,6 +7,7 @@
 
 #include "model/ModelValues.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -23,10 +24,32 @@ struct CStripIds {
     int name;      // channel name
 };
 
+// The identifiers first, first + 1, ..., first + count - 1.
+inline std::vector<int> IdRun(int first, int count)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(first + i);
+    return ids;
+}
+
+// The runs one after the other.
+inline std::vector<int> IdRuns(std::initializer_list<std::pair<int, int>> runs)
+{
+    std::vector<int> ids;
+    for (const auto& [first, count] : runs)
+        for (int id : IdRun(first, count))
+            ids.push_back(id);
+    return ids;
+}
+
 // The form's own part: template, control identifiers, labels and layout.
 struct CModelForm {
     int templateId;      // form template under res/
     int panelTopOffset;  // the dark panel starts at client bottom / 2 - this
+    // The K480 raises its Connection button as soon as the port is open; the
+    // K360 and K240 leave it sunken until the connect handler ends.
+    bool raiseConnectionOnOpen;
 
     CStripIds in;
     CStripIds out;

@@ -298,7 +298,9 @@ void CModelView::UpdateOutputName(int output)
 
 void CModelView::ApplyInputSource(int source, bool send)
 {
-    if (m_info.inputSourceDisplay == 0)
+    // The K360 and K240 have no source display and send no source: the image
+    // keeps what the input settings dialog chose.
+    if (!m_info.inputSource)
         return;
     const int shown = m_pAudio->GetInputSource();
     m_btnInputSource.setText(shown == 0 ? QStringLiteral("Analog") : shown == 1 ? QStringLiteral("Digital") : QString());
@@ -373,6 +375,9 @@ void CModelView::ShowCurve(CChannelStrip& s, CAudio_Channel& channel, const QStr
     channel.SetEnabled(shown);
     s.m_btnCurve.setText(shown ? label : QStringLiteral("Hide"));
     s.m_btnCurve.SetSelected(shown ? 1 : 0);
+    // A toggle is a click on the switch: the graph shows or hides the curve.
+    if (toggle)
+        m_Graph.DrawGraph();
 }
 
 QString CModelView::InputLabel(int input) const
@@ -401,7 +406,6 @@ void CModelView::OnInputButton(int id)
     if (input < 0 || input >= m_info.inputs)
         return;
     ToggleInputCurve(input, true);
-    m_Graph.DrawGraph();
 }
 
 void CModelView::OnOutputButton(int id)
@@ -410,7 +414,6 @@ void CModelView::OnOutputButton(int id)
     if (output < 0 || output >= m_info.outputs)
         return;
     ToggleOutputCurve(output, true);
-    m_Graph.DrawGraph();
 }
 
 void CModelView::ForFader(int id, const std::function<void(bool input, int channel)>& handler) const
@@ -521,9 +524,19 @@ void CModelView::paintEvent(QPaintEvent*)
     OnEraseBkgnd(dc);
 }
 
+QSize CModelView::VisibleClientSize() const
+{
+    // The frame shows the form in a scroll area's viewport; the form is taller
+    // than that, and the background is laid out on what the user sees.
+    if (const QWidget* viewport = parentWidget())
+        return viewport->size().boundedTo(size());
+    return size();
+}
+
 void CModelView::OnEraseBkgnd(QPainter& dc)
 {
-    const CRect client(0, 0, width(), height());
+    const QSize visible = VisibleClientSize();
+    const CRect client(0, 0, visible.width(), visible.height());
     dc.fillRect(rect(), Theme::kFormArea);
     const CRect strip(client.left + 18, client.top + 5, client.right - 105, client.top + 30);
     dc.fillRect(QRect(strip.left, strip.top, strip.Width(), strip.Height()), Theme::kRedStrip);

@@ -130,6 +130,9 @@ public:
 
     // Form colour, red strip and dark panel over the client area.
     void OnEraseBkgnd(QPainter& dc);
+    // The part of the form its frame shows, from the form's top left corner:
+    // the client area the background is laid out on.
+    QSize VisibleClientSize() const;
 
     CFStatic& GetGraph() { return m_Graph; }
     CChannelStrip& InStrip(int i) { return *m_inStrips[i]; }

@@ -1,4 +1,6 @@
 #include "app/ViewFactory.h"
+#include "app/Wyx24View.h"
+#include "app/Wyx36View.h"
 #include "app/Wyx48View.h"
 #include "app/WyxCaptionView.h"
 
@@ -8,4 +10,6 @@ void RegisterViews(CViewFactory& factory)
 {
     factory.Register<WyxCaptionView>(QStringLiteral("WyxCaptionView"));
     factory.Register<CWyx48View>(QStringLiteral("CWyx48View"));
+    factory.Register<CWyx36View>(QStringLiteral("CWyx36View"));
+    factory.Register<CWyx24View>(QStringLiteral("CWyx24View"));
 }

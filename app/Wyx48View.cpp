@@ -3,6 +3,7 @@
 const CModelInfo CWyx48View::kInfo{kModelK480, {
     .templateId = 101,
     .panelTopOffset = 50,
+    .raiseConnectionOnOpen = true,
     .in = {.curve = 2001, .polarity = 2010, .eq = 2020, .data = 2030, .gain = 2090, .fader = 1031,
            .meter = 1438, .mute = 2110, .name = 2340},
     .out = {.curve = 2040, .polarity = 2050, .eq = 2060, .data = 2070, .gain = 2080, .fader = 2100,

@@ -134,18 +134,6 @@ TEST_F(ShellTest, LeavingAFormStopsItAtOnceAndDeletesItLater)
     EXPECT_EQ(ChildFrames(), 1);
 }
 
-TEST_F(ShellTest, FormsNotBuiltYetLeaveTheStartPage)
-{
-    Start(false);
-    CView* page = ActiveView();
-    for (unsigned command : {wm::ID_SELECT_3X6, wm::ID_SELECT_2X4}) {
-        Main().OnCommand(command);
-        RunQueued();
-        EXPECT_EQ(ActiveView(), page) << command;
-        EXPECT_EQ(Main().windowTitle(), "Tonvel1.2");
-    }
-}
-
 TEST_F(ShellTest, NewAndOpenKeepTheOneChild)
 {
     Start();
