@@ -25,7 +25,7 @@ std::string FormatText(const char* format, ...)
     const std::string point = std::localeconv()->decimal_point;
     if (!point.empty() && point != ".") {
         for (std::size_t i = text.find(point); i != std::string::npos; i = text.find(point, i + 1))
-            text.replace(i, point.size(), ".");
+            text.replace(i, point.size(), 1, '.');
     }
     return text;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -22,8 +23,8 @@ Bytes Frame(std::uint8_t code, std::uint8_t item, Bytes payload = {})
 
 Bytes OnWire(const Bytes& frame)
 {
-    Bytes b{0xFF, 0xFF, 0xFF};
-    b.insert(b.end(), frame.begin(), frame.end());
+    Bytes b(frame.size() + 3, 0xFF);
+    std::copy(frame.begin(), frame.end(), b.begin() + 3);
     return b;
 }
 
@@ -74,6 +75,7 @@ TEST_F(ReplyReceiverTest, StartNeedsFFRightBeforeB1)
 TEST_F(ReplyReceiverTest, FailedChecksDropTheFrameAndHuntOn)
 {
     Bytes badXor = meters;
+    ASSERT_GE(badXor.size(), 2u);
     badXor[badXor.size() - 2] ^= 0x01;
     Bytes badEnd = meters;
     badEnd.back() = 0xAB;

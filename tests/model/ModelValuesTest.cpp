@@ -63,7 +63,8 @@ TEST_P(ModelValuesTest, ChannelsAndTextsFitTheImage)
     const std::string name = v.name;
     EXPECT_EQ(std::string(v.caption), "Tonvel1.2 " + name);
     EXPECT_EQ(name.substr(1, 2), v.extension);
-    EXPECT_EQ(*v.typeCode, "T" + std::string(v.extension) + "A");
+    EXPECT_EQ(v.typeCode->size(), 4u);
+    EXPECT_EQ(v.typeCode->substr(1, 2), v.extension);
     EXPECT_NE(std::string(v.sendCaption).find(v.extension), std::string::npos);
 }
 

@@ -143,9 +143,9 @@ TEST(ProgramsFile, OneCharacterChannelNamesMake27870Bytes)
     auto doc = MakeDoc(1);
     for (ProgramRecord& r : doc->m_Programs) {
         for (InChannelRecord& in : r.inputs)
-            in.name = "A";
+            in.name = 'A';
         for (OutChannelRecord& out : r.outputs)
-            out.name = "1";
+            out.name = '1';
     }
     const Bytes file = doc->SaveProgramsFile();
     ASSERT_EQ(file.size(), 27870u);
