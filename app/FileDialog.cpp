@@ -6,6 +6,30 @@
 #include <QFileInfo>
 
 namespace {
+
+// Qt's dialog would take a pattern left in the name box as the name of the
+// file. Here, as in the system's own dialog, Open or Save with a pattern
+// narrows the list to it instead.
+class CPatternFileDialog : public QFileDialog {
+public:
+    CPatternFileDialog(QWidget* parent, const QString& filter) : QFileDialog(parent), m_strFilter(filter) {}
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const QString name = files.isEmpty() ? QString() : QFileInfo(files.constFirst()).fileName();
+        if (!name.contains(u'*') && !name.contains(u'?')) {
+            QFileDialog::accept();
+            return;
+        }
+        setNameFilters({m_strFilter, name});
+        selectNameFilter(name);
+    }
+
+private:
+    QString m_strFilter;
+};
+
 CFileDialog::Chooser& InstalledChooser()
 {
     static CFileDialog::Chooser chooser;
@@ -33,7 +57,7 @@ int CFileDialog::DoModal()
         return m_strPathName.isEmpty() ? wm::IDCANCEL : wm::IDOK;
     }
     const QFileInfo start(m_strFileName);
-    QFileDialog dlg(m_pParent);
+    CPatternFileDialog dlg(m_pParent, m_strFilter);
     dlg.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dlg.setFileMode(m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dlg.setNameFilter(m_strFilter);
