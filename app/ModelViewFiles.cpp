@@ -13,7 +13,6 @@
 
 #include "app/CommandIds.h"
 #include "model/Message.h"
-#include "model/ModelValues.h"
 #include "model/Wyx48Doc.h"
 
 #include <QDir>
@@ -59,7 +58,7 @@ bool WriteWholeFile(const QString& path, const CWyx48Doc::Bytes& bytes)
 
 QString CModelView::ChooseProgramFile(bool open, const QString& kind)
 {
-    const QString extension = QStringLiteral(".") + kind + QString::fromLatin1(GetModelValues(m_info.model).extension);
+    const QString extension = QStringLiteral(".") + kind + QString::fromLatin1(m_info.extension);
     // The one filter lists every program file of that kind; the pattern in
     // the name box shows the model's own first.
     CFileDialog dlg(open, QDir::currentPath() + QStringLiteral("/*") + extension,
@@ -107,7 +106,7 @@ void CModelView::LoadProgramFile()
         return;
     }
     m_pAudio = &doc.m_AudioData;
-    SetMainTitle(WithProgramName(GetModelValues(m_info.model).caption));
+    SetMainTitle(WithProgramName(m_info.caption));
     UpdateAllControls();
     m_Graph.DrawGraph();
     SendProgramToDevice(0);
@@ -122,5 +121,5 @@ void CModelView::SaveProgramFile()
         ShowMessage(kWriteError);
         return;
     }
-    SetMainTitle(WithProgramName(GetModelValues(m_info.model).caption));
+    SetMainTitle(WithProgramName(m_info.caption));
 }

@@ -12,7 +12,6 @@
 #include "link/SendData.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
-#include "model/ModelValues.h"
 #include "model/ProgramsFile.h"
 #include "model/Wyx48Doc.h"
 
@@ -69,7 +68,7 @@ void CModelView::SendProgramToDevice(int slot)
     if (!m_bConnected || slot < 0 || slot > ProgramsFile::kProgramCount)
         return;
     CAudio_Data& image = *m_pAudio;
-    SetMainTitle(WithProgramName(GetModelValues(m_info.model).sendCaption));
+    SetMainTitle(WithProgramName(m_info.sendCaption));
     QueueFrame(image.MakeProgramNamePacket(slot), kNoMark);
     if (slot != 0) {
         QueueOutChannels(image, slot);

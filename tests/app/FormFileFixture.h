@@ -1,17 +1,16 @@
 #pragma once
-// A K480 form opened from the main window, with the file dialogs answered by
+// A model form (the test's parameter), with the file dialogs answered by
 // the test (a queue of chosen paths; an empty queue cancels), a scratch
 // folder for the files, and a guard that closes the transfer box whenever a
 // transfer runs it, counting the runs.
 
-#include "ShellFixture.h"
+#include "ModelFormFixture.h"
 
 #include "app/CommandIds.h"
 #include "app/DisplayDlg.h"
 #include "app/FileDialog.h"
 #include "app/ModelView.h"
 #include "controls/TimerSet.h"
-#include "model/WindowMessages.h"
 #include "model/Wyx48Doc.h"
 
 #include <QDir>
@@ -22,7 +21,7 @@
 #include <deque>
 #include <functional>
 
-class FormFileTest : public ShellTest {
+class FormFileTest : public ModelFormTest {
 protected:
     struct AskedDialog {
         bool open;
@@ -32,13 +31,10 @@ protected:
 
     void SetUp() override
     {
-        ShellTest::SetUp();
         ASSERT_TRUE(m_files.isValid());
-        Start(false);
-        Main().OnCommand(wm::ID_SELECT_4X8);
-        RunQueued();
-        form = dynamic_cast<CModelView*>(ActiveView());
-        ASSERT_NE(form, nullptr);
+        ModelFormTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_previousChooser = CFileDialog::SetChooser([this](const CFileDialog& dlg) {
             asked.push_back({dlg.IsOpen(), dlg.GetFileName(), dlg.GetFilter()});
             if (answers.empty())
@@ -52,7 +48,7 @@ protected:
     void TearDown() override
     {
         CFileDialog::SetChooser(std::move(m_previousChooser));
-        ShellTest::TearDown();
+        ModelFormTest::TearDown();
     }
 
     // Runs a form operation. If it runs the transfer box, the box is closed
@@ -77,7 +73,9 @@ protected:
     }
 
     CWyx48Doc& Doc() { return *form->GetDoc(); }
-    CAudio_Data& Image() { return *form->m_pAudio; }
+    // The model's file name endings, ".dia48" and ".dat48" on the K480.
+    QString Single() const { return QStringLiteral(".dia") + Info().extension; }
+    QString Thirty() const { return QStringLiteral(".dat") + Info().extension; }
     QString Path(const QString& name) const { return m_files.filePath(name); }
     static QByteArray Contents(const QString& path)
     {
@@ -96,7 +94,6 @@ protected:
     }
     QString Caption() { return Main().windowTitle(); }
 
-    CModelView* form = nullptr;
     std::deque<QString> answers;
     std::vector<AskedDialog> asked;
     int boxRuns = 0;

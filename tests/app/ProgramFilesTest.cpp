@@ -55,7 +55,9 @@ private:
 
 }  // namespace
 
-TEST_F(ProgramFilesTest, OneProgramGoesToDiskAndComesBackOntoTheFormWithoutSending)
+INSTANTIATE_TEST_SUITE_P(Forms, ProgramFilesTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+
+TEST_P(ProgramFilesTest, OneProgramGoesToDiskAndComesBackOntoTheFormWithoutSending)
 {
     Image().SetName("Stage");
     Image().GetInData(0)->SetGain(123);
@@ -65,28 +67,28 @@ TEST_F(ProgramFilesTest, OneProgramGoesToDiskAndComesBackOntoTheFormWithoutSendi
     form->SaveProgramFile();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(asked[0].open);
-    EXPECT_EQ(asked[0].fileName, QDir::currentPath() + "/*.dia48");
+    EXPECT_EQ(asked[0].fileName, QDir::currentPath() + "/*" + Single());
     EXPECT_EQ(asked[0].filter, "All files (*.dia*)");
-    const QByteArray saved = Contents(Path("show.dia48"));
+    const QByteArray saved = Contents(Path("show" + Single()));
     EXPECT_EQ(saved, AsBytes(Doc().SaveProgramFile()));
-    EXPECT_EQ(Caption(), "Tonvel1.2 K480Stage");
+    EXPECT_EQ(Caption(), QString(Info().caption) + "Stage");
 
     Image().SetName("Other");
     Image().GetInData(0)->SetGain(400);
     Image().GetOutData(2)->SetPolarity(0);
     Image().GetOutData(2)->SetName("Top");
     form->UpdateAllControls();
-    Main().setWindowTitle("Tonvel1.2 K480");
+    Main().setWindowTitle(Info().caption);
 
-    answers = {Path("show.dia48")};
+    answers = {Path("show" + Single())};
     Run([this] { form->LoadProgramFile(); });
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(asked[1].open);
-    EXPECT_EQ(asked[1].fileName, QDir::currentPath() + "/*.dia48");
+    EXPECT_EQ(asked[1].fileName, QDir::currentPath() + "/*" + Single());
     EXPECT_EQ(AsBytes(Doc().SaveProgramFile()), saved);
-    EXPECT_EQ(Caption(), "Tonvel1.2 K480Stage");
-    EXPECT_EQ(form->InStrip(0).m_editGain.text(), "-27.7");
-    EXPECT_EQ(form->InStrip(0).m_sliderGain.GetPos(), 460 - 123);
+    EXPECT_EQ(Caption(), QString(Info().caption) + "Stage");
+    EXPECT_EQ(form->InStrip(0).m_editGain.GetValue(), 123);
+    EXPECT_EQ(form->InStrip(0).m_sliderGain.GetPos(), Info().inGainMax - 123);
     EXPECT_EQ(form->OutStrip(2).m_btnPolarity.text(), "-Invert");
     EXPECT_EQ(form->OutStrip(2).m_staticName.text(), "Bass");
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
@@ -94,23 +96,23 @@ TEST_F(ProgramFilesTest, OneProgramGoesToDiskAndComesBackOntoTheFormWithoutSendi
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
-TEST_F(ProgramFilesTest, ThirtyProgramsGoToDiskAndComeBack)
+TEST_P(ProgramFilesTest, ThirtyProgramsGoToDiskAndComeBack)
 {
     Doc().m_Programs[4].name = "Five";
     Doc().m_Programs[29].inputs[3].gain = 111;
     Doc().m_Programs[29].outputs[7].name = "Sub";
     answers = {Path("set")};
     form->SaveProgramsFile();
-    const QByteArray saved = Contents(Path("set.dat48"));
+    const QByteArray saved = Contents(Path("set" + Thirty()));
     EXPECT_EQ(saved, AsBytes(Doc().SaveProgramsFile()));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(asked[0].open);
-    EXPECT_EQ(asked[0].fileName, QDir::currentPath() + "/*.dat48");
+    EXPECT_EQ(asked[0].fileName, QDir::currentPath() + "/*" + Thirty());
     EXPECT_EQ(asked[0].filter, "All files (*.dat*)");
 
     Doc().m_Programs[4].name = "Changed";
     Doc().m_Programs[29].inputs[3].gain = 400;
-    answers = {Path("set.dat48")};
+    answers = {Path("set" + Thirty())};
     EXPECT_TRUE(form->LoadProgramsFile());
     EXPECT_TRUE(asked[1].open);
     EXPECT_EQ(Doc().m_Programs[4].name, "Five");
@@ -119,40 +121,46 @@ TEST_F(ProgramFilesTest, ThirtyProgramsGoToDiskAndComeBack)
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
-TEST_F(ProgramFilesTest, SavedNamesGetTheModelsExtensionUnlessTheirOwnNameHoldsIt)
+TEST_P(ProgramFilesTest, SavedNamesGetTheModelsExtensionUnlessTheirOwnNameHoldsIt)
 {
-    ASSERT_TRUE(QDir().mkpath(Path("x.dat48")));
-    ASSERT_TRUE(QDir().mkpath(Path("y.dia48")));
+    // "@" stands for the model's ending (".dat48", ".dia48" on the K480).
     struct Case {
         bool thirty;
         const char* typed;
         const char* written;
     };
     const Case cases[] = {
-        {true, "set", "set.dat48"},
-        {true, "set.dat48", "set.dat48"},
-        {true, "a.dat48.bak", "a.dat48.bak"},
-        {true, "x.dat48/set", "x.dat48/set.dat48"},
-        {true, "UP.DAT48", "UP.DAT48.dat48"},
-        {true, "one.dia48", "one.dia48.dat48"},
-        {false, "show", "show.dia48"},
-        {false, "b.dia48~", "b.dia48~"},
-        {false, "y.dia48/show", "y.dia48/show.dia48"},
-        {false, "UP.DIA48", "UP.DIA48.dia48"},
+        {true, "set", "set@"},
+        {true, "set@", "set@"},
+        {true, "a@.bak", "a@.bak"},
+        {true, "x@/set", "x@/set@"},
+        {false, "show", "show@"},
+        {false, "b@~", "b@~"},
+        {false, "y@/show", "y@/show@"},
     };
     for (const Case& c : cases) {
-        answers = {Path(c.typed)};
+        const QString ending = c.thirty ? Thirty() : Single();
+        const QString typed = QString(c.typed).replace('@', ending);
+        const QString written = QString(c.written).replace('@', ending);
+        QDir().mkpath(QFileInfo(Path(typed)).path());
+        answers = {Path(typed)};
         c.thirty ? form->SaveProgramsFile() : form->SaveProgramFile();
         const QByteArray expected = AsBytes(c.thirty ? Doc().SaveProgramsFile() : Doc().SaveProgramFile());
-        EXPECT_EQ(Contents(Path(c.written)), expected) << c.typed;
-        if (QString(c.typed) != c.written) {
-            EXPECT_FALSE(QFileInfo(Path(c.typed)).isFile()) << c.typed;
+        EXPECT_EQ(Contents(Path(written)), expected) << c.typed;
+        if (typed != written) {
+            EXPECT_FALSE(QFileInfo(Path(typed)).isFile()) << c.typed;
         }
+    }
+    // Case matters, and the other kind's ending is no ending of this one.
+    for (const QString& typed : {"UP" + Thirty().toUpper(), "one" + Single()}) {
+        answers = {Path(typed)};
+        form->SaveProgramsFile();
+        EXPECT_TRUE(QFileInfo(Path(typed + Thirty())).isFile()) << typed.toStdString();
     }
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
-TEST_F(ProgramFilesTest, CancelledDialogsChangeNothing)
+TEST_P(ProgramFilesTest, CancelledDialogsChangeNothing)
 {
     const QByteArray before = DocumentBytes();
     EXPECT_FALSE(form->LoadProgramsFile());
@@ -161,28 +169,29 @@ TEST_F(ProgramFilesTest, CancelledDialogsChangeNothing)
     form->SaveProgramFile();
     EXPECT_EQ(asked.size(), 4u);
     EXPECT_EQ(DocumentBytes(), before);
-    EXPECT_EQ(Caption(), "Tonvel1.2 K480");
+    EXPECT_EQ(Caption(), Info().caption);
     EXPECT_TRUE(QDir(Path("")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
-TEST_F(ProgramFilesTest, ABadFileSaysFileReadErrorAndChangesNothing)
+TEST_P(ProgramFilesTest, ABadFileSaysFileReadErrorAndChangesNothing)
 {
     const QByteArray single = AsBytes(Doc().SaveProgramFile());
     const QByteArray thirty = AsBytes(Doc().SaveProgramsFile());
-    Write(Path("short.dia48"), single.left(single.size() - 1));
-    Write(Path("empty.dia48"), {});
-    Write(Path("thirty.dia48"), thirty);
-    Write(Path("short.dat48"), thirty.left(thirty.size() / 2));
-    Write(Path("longer.dat48"), thirty + '\0');
-    Write(Path("single.dat48"), single);
     struct Case {
         bool thirty;
         const char* file;
+        QByteArray contents;
     };
     const Case cases[] = {
-        {false, "short.dia48"}, {false, "empty.dia48"},  {false, "thirty.dia48"}, {false, "missing.dia48"},
-        {true, "short.dat48"},  {true, "longer.dat48"}, {true, "single.dat48"},  {true, "missing.dat48"},
+        {false, "short", single.left(single.size() - 1)},
+        {false, "empty", {}},
+        {false, "thirty", thirty},
+        {false, "missing", {}},
+        {true, "short", thirty.left(thirty.size() / 2)},
+        {true, "longer", thirty + '\0'},
+        {true, "single", single},
+        {true, "missing", {}},
     };
     // The image moves on without the strips being shown: a form that
     // refreshed after a refused file would show the new gain.
@@ -190,36 +199,41 @@ TEST_F(ProgramFilesTest, ABadFileSaysFileReadErrorAndChangesNothing)
     Image().SetName("Kept");
     const QByteArray before = DocumentBytes();
     for (const Case& c : cases) {
+        const QString path = Path(c.file + (c.thirty ? Thirty() : Single()));
+        if (QString(c.file) != "missing")
+            Write(path, c.contents);
         m_recorder->Clear();
-        answers = {Path(c.file)};
+        answers = {path};
         if (c.thirty)
             EXPECT_FALSE(form->LoadProgramsFile()) << c.file;
         else
             Run([this] { form->LoadProgramFile(); });
         EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"File read Error"}) << c.file;
         EXPECT_EQ(DocumentBytes(), before) << c.file;
-        EXPECT_EQ(Caption(), "Tonvel1.2 K480") << c.file;
-        EXPECT_EQ(form->InStrip(0).m_editGain.text(), "0.0") << c.file;
+        EXPECT_EQ(Caption(), Info().caption) << c.file;
+        EXPECT_EQ(form->InStrip(0).m_editGain.GetValue(), Info().zeroDbGain) << c.file;
     }
     EXPECT_EQ(boxRuns, 0);
 }
 
-TEST_F(ProgramFilesTest, AFailedWriteSaysSoAndLeavesTheOldFileWhole)
+TEST_P(ProgramFilesTest, AFailedWriteSaysSoAndLeavesTheOldFileWhole)
 {
     ASSERT_TRUE(QDir().mkpath(Path("locked")));
-    Write(Path("locked/keep.dat48"), "old thirty");
-    Write(Path("locked/keep.dia48"), "old single");
+    const QString thirty = Path("locked/keep" + Thirty());
+    const QString single = Path("locked/keep" + Single());
+    Write(thirty, "old thirty");
+    Write(single, "old single");
     LockedFolder locked(Path("locked"));
     if (!locked.IsLocked())
         GTEST_SKIP() << "no way to lock a folder against this user";
     Image().SetName("New");
-    for (const char* name : {"keep.dat48", "keep.dia48"}) {
+    for (const QString& path : {thirty, single}) {
         m_recorder->Clear();
-        answers = {Path(QStringLiteral("locked/") + name)};
-        QString(name).endsWith("dat48") ? form->SaveProgramsFile() : form->SaveProgramFile();
-        EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"MusicFile Write Error"}) << name;
+        answers = {path};
+        path == thirty ? form->SaveProgramsFile() : form->SaveProgramFile();
+        EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"MusicFile Write Error"}) << path.toStdString();
     }
-    EXPECT_EQ(Contents(Path("locked/keep.dat48")), "old thirty");
-    EXPECT_EQ(Contents(Path("locked/keep.dia48")), "old single");
-    EXPECT_EQ(Caption(), "Tonvel1.2 K480");
+    EXPECT_EQ(Contents(thirty), "old thirty");
+    EXPECT_EQ(Contents(single), "old single");
+    EXPECT_EQ(Caption(), Info().caption);
 }

@@ -78,7 +78,9 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramTransferTest, StoringProgramFiveQueuesItsNameAndTwelveChannelsUnderTheBox)
+INSTANTIATE_TEST_SUITE_P(Forms, ProgramTransferTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+
+TEST_P(ProgramTransferTest, StoringProgramFiveQueuesItsNameAndTwelveChannelsUnderTheBox)
 {
     Image().SetName("Five");
     Image().GetOutData(3)->SetGain(77);
@@ -92,7 +94,7 @@ TEST_F(ProgramTransferTest, StoringProgramFiveQueuesItsNameAndTwelveChannelsUnde
     EXPECT_EQ(boxRuns, 1);
     EXPECT_EQ(queuedUnderBox, 13);
     EXPECT_TRUE(waitingUnderBox);
-    EXPECT_EQ(Caption(), "ZOZ48_Five");
+    EXPECT_EQ(Caption(), QString(Info().sendCaption) + "Five");
     const std::vector<Queued> frames = Drain();
     ASSERT_EQ(frames.size(), 13u);
     ExpectProgram(frames, 0, 5, Image());
@@ -103,7 +105,7 @@ TEST_F(ProgramTransferTest, StoringProgramFiveQueuesItsNameAndTwelveChannelsUnde
     EXPECT_EQ(EndMarks(frames), 1);
 }
 
-TEST_F(ProgramTransferTest, TheLiveProgramMutesInputsAAndBFirstAndEndsWithTheirRealMute)
+TEST_P(ProgramTransferTest, TheLiveProgramMutesInputsAAndBFirstAndEndsWithTheirRealMute)
 {
     const std::uint8_t mutes[] = {1, 1, 0, 1};
     for (int i = 0; i < 4; ++i)
@@ -133,7 +135,7 @@ TEST_F(ProgramTransferTest, TheLiveProgramMutesInputsAAndBFirstAndEndsWithTheirR
     EXPECT_EQ(EndMarks(frames), 1);
 }
 
-TEST_F(ProgramTransferTest, ReadingAllQueues360ProgramImageRequestsWithOneEndMark)
+TEST_P(ProgramTransferTest, ReadingAllQueues360ProgramImageRequestsWithOneEndMark)
 {
     Run([this] { form->ReadAllProgramsFromDevice(); });
     EXPECT_EQ(boxRuns, 1);
@@ -153,26 +155,28 @@ TEST_F(ProgramTransferTest, ReadingAllQueues360ProgramImageRequestsWithOneEndMar
     EXPECT_EQ(EndMarks(frames), 1);
 }
 
-TEST_F(ProgramTransferTest, ThirtyProgramsFromAFileGoOutAs390FramesWithTheDevicesId)
+TEST_P(ProgramTransferTest, ThirtyProgramsFromAFileGoOutAs390FramesWithTheDevicesId)
 {
     for (int p = 0; p < 30; ++p) {
         Doc().m_Programs[p].name = "Prog" + std::to_string(p + 1);
         Doc().m_Programs[p].outputs[p % 8].gain = static_cast<std::uint16_t>(100 + p);
     }
-    answers = {Path("set.dat48")};
+    const QString path = Path("set" + Thirty());
+    answers = {path};
     form->SaveProgramsFile();
-    const QByteArray file = Contents(Path("set.dat48"));
+    const QByteArray file = Contents(path);
     Doc().m_Programs.fill(Doc().m_WorkProgram);
     Image().SetDeviceId(7);
 
-    answers = {Path("set.dat48")};
+    answers = {path};
     Run([this] { form->SendProgramsFromFile(); });
     EXPECT_EQ(boxRuns, 1);
     EXPECT_EQ(AsBytes(Doc().SaveProgramsFile()), file);
     const std::vector<Queued> frames = Drain();
     ASSERT_EQ(frames.size(), 390u);
+    // Built as the form's model builds them.
     CAudio_Data work;
-    work.SetModel(kModelK480);
+    work.SetModel(Info().model);
     for (int p = 0; p < 30; ++p) {
         work.LoadProgramRecord(Doc().m_Programs[p]);
         work.SetDeviceId(7);
@@ -185,8 +189,8 @@ TEST_F(ProgramTransferTest, ThirtyProgramsFromAFileGoOutAs390FramesWithTheDevice
     EXPECT_EQ(EndMarks(frames), 1);
 
     // A cancelled or refused file sends nothing.
-    Write(Path("bad.dat48"), "no programs");
-    for (const auto& answer : {std::deque<QString>{}, std::deque<QString>{Path("bad.dat48")}}) {
+    Write(Path("bad" + Thirty()), "no programs");
+    for (const auto& answer : {std::deque<QString>{}, std::deque<QString>{Path("bad" + Thirty())}}) {
         answers = answer;
         Run([this] { form->SendProgramsFromFile(); });
         EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
@@ -194,42 +198,47 @@ TEST_F(ProgramTransferTest, ThirtyProgramsFromAFileGoOutAs390FramesWithTheDevice
     EXPECT_EQ(boxRuns, 1);
 }
 
-TEST_F(ProgramTransferTest, ACopiedChannelEqualsItsSourceAndGoesOutAsOneFrame)
+TEST_P(ProgramTransferTest, ACopiedChannelEqualsItsSourceAndGoesOutAsOneFrame)
 {
-    Image().GetInData(0)->SetGain(222);
-    Image().GetInData(0)->SetName("Vox");
-    Image().GetInData(0)->SetPolarity(1);
-    Image().GetOutData(1)->SetGain(333);
-    Image().GetOutData(1)->SetMute(0);
-    Image().GetOutData(1)->SetName("Fill");
+    const int in = LastInput();
+    const int out = LastOutput();
+    In(0).SetGain(222);
+    In(0).SetName("Vox");
+    In(0).SetPolarity(1);
+    Out(1).SetGain(333);
+    Out(1).SetMute(0);
+    Out(1).SetName("Fill");
     for (bool connected : {true, false}) {
         form->m_bConnected = connected;
-        Run([this] { form->CopyChannel(0, 3, false); });
-        Run([this] { form->CopyChannel(1, 6, true); });
+        Run([this, in] { form->CopyChannel(0, in, false); });
+        Run([this, out] { form->CopyChannel(1, out, true); });
         const std::vector<Queued> frames = Drain();
         ASSERT_EQ(frames.size(), connected ? 2u : 0u);
         if (connected) {
-            EXPECT_EQ(frames[0].frame, Bytes(Image().MakeInChannelPacket(0, 3)));
-            EXPECT_EQ(frames[1].frame, Bytes(Image().MakeOutChannelPacket(0, 6)));
+            EXPECT_EQ(frames[0].frame, Bytes(Image().MakeInChannelPacket(0, in)));
+            EXPECT_EQ(frames[1].frame, Bytes(Image().MakeOutChannelPacket(0, out)));
             EXPECT_FALSE(frames[0].bulk || frames[1].bulk);
         }
         // Source and target differ only in their channel code.
-        EXPECT_EQ(Bytes(Image().MakeInChannelPacket(0, 3)).mid(wire::kHeaderLength, 96),
-                  Bytes(Image().MakeInChannelPacket(0, 0)).mid(wire::kHeaderLength, 96));
-        EXPECT_EQ(Bytes(Image().MakeOutChannelPacket(0, 6)).mid(wire::kHeaderLength, 80),
-                  Bytes(Image().MakeOutChannelPacket(0, 1)).mid(wire::kHeaderLength, 80));
-        EXPECT_EQ(form->InStrip(3).m_editGain.text(), "-17.8");
-        EXPECT_EQ(form->InStrip(3).m_sliderGain.GetPos(), 460 - 222);
-        EXPECT_EQ(form->InStrip(3).m_btnPolarity.text(), "-Invert");
-        EXPECT_EQ(form->InStrip(3).m_staticName.text(), "Vox");
-        EXPECT_EQ(form->OutStrip(6).m_editGain.text(), "-6.7");
-        EXPECT_EQ(form->OutStrip(6).m_btnMute.GetState(), 1);
-        EXPECT_EQ(form->OutStrip(6).m_staticName.text(), "Fill");
+        EXPECT_EQ(Bytes(Image().MakeInChannelPacket(0, in)).mid(wire::kHeaderLength, wire::kInChannelPayload),
+                  Bytes(Image().MakeInChannelPacket(0, 0)).mid(wire::kHeaderLength, wire::kInChannelPayload));
+        EXPECT_EQ(Bytes(Image().MakeOutChannelPacket(0, out)).mid(wire::kHeaderLength, wire::kOutChannelPayload),
+                  Bytes(Image().MakeOutChannelPacket(0, 1)).mid(wire::kHeaderLength, wire::kOutChannelPayload));
+        CChannelStrip& inStrip = form->InStrip(in);
+        EXPECT_EQ(inStrip.m_editGain.GetValue(), 222);
+        EXPECT_EQ(inStrip.m_sliderGain.GetPos(), Info().inGainMax - 222);
+        EXPECT_EQ(inStrip.m_btnPolarity.text(), "-Invert");
+        EXPECT_EQ(inStrip.m_staticName.text(), "Vox");
+        CChannelStrip& outStrip = form->OutStrip(out);
+        EXPECT_EQ(outStrip.m_editGain.GetValue(), 333);
+        EXPECT_EQ(outStrip.m_sliderGain.GetPos(), Info().outGainMax - 333);
+        EXPECT_EQ(outStrip.m_btnMute.GetState(), 1);
+        EXPECT_EQ(outStrip.m_staticName.text(), "Fill");
     }
     EXPECT_EQ(boxRuns, 0);
 }
 
-TEST_F(ProgramTransferTest, SystemSettingsQueueTheirOneFrame)
+TEST_P(ProgramTransferTest, SystemSettingsQueueTheirOneFrame)
 {
     Image().SetText1("Line one");
     Image().SetBacklight(3);
@@ -260,10 +269,10 @@ TEST_F(ProgramTransferTest, SystemSettingsQueueTheirOneFrame)
     EXPECT_EQ(boxRuns, 0);
 }
 
-TEST_F(ProgramTransferTest, NothingIsQueuedOrShownWhileDisconnected)
+TEST_P(ProgramTransferTest, NothingIsQueuedOrShownWhileDisconnected)
 {
     form->m_bConnected = false;
-    answers = {Path("never.dat48")};
+    answers = {Path("never" + Thirty())};
     for (int slot : {0, 5, 30})
         Run([this, slot] { form->SendProgramToDevice(slot); });
     Run([this] { form->ReadAllProgramsFromDevice(); });
@@ -273,7 +282,7 @@ TEST_F(ProgramTransferTest, NothingIsQueuedOrShownWhileDisconnected)
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
     EXPECT_EQ(boxRuns, 0);
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(Caption(), "Tonvel1.2 K480");
+    EXPECT_EQ(Caption(), Info().caption);
     // Slots outside 0 to 30 are no program, connected or not.
     form->m_bConnected = true;
     for (int slot : {-1, 31})
