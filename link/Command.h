@@ -63,7 +63,7 @@ public:
     // link calls it on each receive event of its port; the owner calls it on
     // each tick of its send service too, so bytes that came while a nested
     // event loop ran are not left waiting and a partial reply followed by
-    // 100 ms of silence is dropped.
+    // 500 ms of silence is dropped.
     bool ReadPort();
     // What ReadPort does with the bytes it has read.
     void ReceiveBytes(const std::uint8_t* data, int n);

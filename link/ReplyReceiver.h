@@ -9,7 +9,7 @@
 // that turns out false (a declared length beyond the buffer, a failed check)
 // is dropped and the hunt goes on from the byte after that start byte, so a
 // stray FF B1 does not swallow the replies behind it. A partial frame that
-// has had no byte for 100 ms is dropped the same way, as is any partial frame
+// has had no byte for 500 ms is dropped the same way, as is any partial frame
 // before the next transmission. Bytes after a complete frame are kept for the
 // next one.
 //
@@ -24,8 +24,10 @@
 class CReplyReceiver {
 public:
     static constexpr int kBufferSize = 150;
-    // A byte takes about 1 ms at 9600 baud; a pause this long ends a reply.
-    static constexpr std::int64_t kSilenceMs = 100;
+    // A byte takes about 1 ms at 9600 baud, but a USB adapter or a loaded
+    // machine can pause a reply for well over 100 ms. A pause this long ends
+    // it: long enough for such pauses, well inside the 2 s resend.
+    static constexpr std::int64_t kSilenceMs = 500;
 
     // Bytes that arrived at time now.
     void Push(const std::uint8_t* data, int n, std::int64_t now);

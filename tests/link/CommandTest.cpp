@@ -401,12 +401,41 @@ TEST_F(LinkTest, FalseStartIsDroppedAfterSilence)
         QCoreApplication::processEvents();
     link.ReadPort();
     EXPECT_EQ(link.GetQueueCount(), 1);
-    now = 1099;
+    now = 1499;
     link.ReadPort();
     EXPECT_EQ(link.GetQueueCount(), 1);
-    now = 1100;  // the tick after 100 ms of silence
+    now = 1500;  // the tick after 500 ms of silence
     link.ReadPort();
     EXPECT_EQ(link.GetQueueCount(), 0);
+}
+
+TEST_F(LinkTest, ReplyWithAPauseOfThreeHundredMillisecondsInsideIsKept)
+{
+    // A USB adapter or a loaded machine can hold a reply back halfway.
+    link.AddRequest(image.MakeInLevelPacket(0));
+    fake.SetSilent(true);
+    Transmit();
+    const std::uint8_t backlight[8] = {7};
+    const auto frame =
+        wire::BuildFrame({wire::kData, DeviceId(), 0, wire::kAreaSystem, wire::kCmdBacklight, 0}, backlight, 8);
+    const QByteArray reply =
+        QByteArray(3, '\xff') + QByteArray(reinterpret_cast<const char*>(frame.data()), static_cast<qsizetype>(frame.size()));
+    auto arrive = [&](const QByteArray& bytes) {
+        fake.SendNoise(bytes);
+        ASSERT_TRUE(WaitFor([&] { return fake.IsIdle(); }));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    now = 1000;
+    arrive(reply.left(10));
+    link.ReadPort();
+    now = 1300;  // three ticks of the send service pass without a byte
+    link.ReadPort();
+    EXPECT_EQ(link.GetQueueCount(), 1);
+    arrive(reply.mid(10));
+    link.ReadPort();
+    EXPECT_EQ(link.GetQueueCount(), 0);
+    EXPECT_EQ(link.GetAudioData().GetBacklight(), 7);
 }
 
 TEST_F(LinkTest, FalseStartIsDroppedBeforeTheNextTransmission)

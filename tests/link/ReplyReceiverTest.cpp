@@ -104,22 +104,22 @@ TEST_F(ReplyReceiverTest, FalseStartThatFailsItsCheckGivesBackTheReplyInside)
 TEST_F(ReplyReceiverTest, PartialFrameIsDroppedAfterSilence)
 {
     // A stray start declaring 107 bytes swallows the reply until the line
-    // has been silent for 100 ms.
+    // has been silent for 500 ms.
     const Bytes stray{0xFF, 0xB1, 0x53, 1, 0, 3, 2, 0, 0, 96};
     Push(stray + OnWire(ack), 1000);
     EXPECT_TRUE(Drain().empty());
-    rx.Expire(1099);
+    rx.Expire(1499);
     EXPECT_TRUE(Drain().empty());
-    rx.Expire(1100);
+    rx.Expire(1500);
     EXPECT_EQ(Drain(), std::vector<Bytes>{ack});
     EXPECT_FALSE(rx.InFrame());
 
     // A reply cut short is dropped too, and the next one is read whole.
     Push(Bytes(meters.begin(), meters.begin() + 12) , 2000);
-    rx.Expire(2100);
+    rx.Expire(2500);
     EXPECT_TRUE(Drain().empty());
     EXPECT_FALSE(rx.InFrame());
-    Push(OnWire(ack), 2200);
+    Push(OnWire(ack), 2600);
     EXPECT_EQ(Drain(), std::vector<Bytes>{ack});
 }
 
