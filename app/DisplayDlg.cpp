@@ -7,9 +7,19 @@
 namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
+// The usual light face of a dialog: navy and red both read well on it, where
+// the navy phase all but vanished on the dark theme.
+const QColor kFace(240, 240, 240);
 }  // namespace
 
-CDisplayDlg::CDisplayDlg() : CDialog(104), m_static(nullptr, 1187), m_timers(this, [this](int id) { OnTimer(id); }) {}
+CDisplayDlg::CDisplayDlg() : CDialog(104), m_static(nullptr, 1187), m_timers(this, [this](int id) { OnTimer(id); })
+{
+    QPalette face = palette();
+    face.setColor(QPalette::Window, kFace);
+    setPalette(face);
+    setAutoFillBackground(true);
+    m_static.SetBackgroundColor(kFace);
+}
 
 void CDisplayDlg::DoDataExchange(CDataExchange& dx)
 {

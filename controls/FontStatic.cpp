@@ -33,6 +33,12 @@ void CFontStatic::SetTextColor(QColor colour)
     repaint();
 }
 
+void CFontStatic::SetBackgroundColor(QColor colour)
+{
+    m_crBackground = colour;
+    update();
+}
+
 std::optional<QFont> CFontStatic::CreatePaintFont() const
 {
     QFont f = Theme::FontByCellHeight(m_strFont, m_nSize, m_bBold);

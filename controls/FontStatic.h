@@ -28,6 +28,7 @@ public:
     void SetTextAndStyle(const QString& text, int size, QColor textColour, int flags);
     // Stores the colour and repaints at once.
     void SetTextColor(QColor colour);
+    void SetBackgroundColor(QColor colour);
 
 protected:
     void paintEvent(QPaintEvent*) override;

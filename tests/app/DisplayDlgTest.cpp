@@ -56,6 +56,10 @@ TEST_F(DisplayDlgTest, PaintsTheTextInItsBlinkColour)
     };
     EXPECT_TRUE(painted(kNavy));
     EXPECT_FALSE(painted(kRed));
+    // Both phases stand on a dialog's light face, not on the dark theme.
+    const QColor face(240, 240, 240);
+    EXPECT_EQ(m_dlg.GetDlgItem(1187)->grab().toImage().pixelColor(1, 1), face);
+    EXPECT_EQ(m_dlg.grab().toImage().pixelColor(372, 80), face);
     m_dlg.OnTimer(CDisplayDlg::kTimerBlink);
     EXPECT_TRUE(painted(kRed));
     EXPECT_FALSE(painted(kNavy));
