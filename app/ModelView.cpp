@@ -26,7 +26,6 @@ constexpr int kMutedBitmap = 156;
 constexpr int kSoundingBitmap = 157;
 constexpr int kSkinMask = 139;
 constexpr int kNameFontSize = 14;
-constexpr int kLampBlinkMs = 600;
 
 QColor ToQColor(RgbColor c)
 {
@@ -192,11 +191,6 @@ void CModelView::OnDestroy()
     m_Graph.SetNotifyWnd(nullptr);
 }
 
-void CModelView::OnTimer(int)
-{
-    // The send service on timer 2 comes with the connection.
-}
-
 CStateButton& CModelView::DisplayButton(int id)
 {
     if (id == m_info.deviceIdDisplay)
@@ -240,8 +234,7 @@ void CModelView::InitStrip(CChannelStrip& s, const CAudio_Channel& channel, int 
 
 void CModelView::InitControls()
 {
-    m_led.SetLED(&m_led, CDynamicLED::ID_LED_RED, CDynamicLED::ID_SHAPE_ROUND, kLampBlinkMs);
-    m_led.SetBlink(false);
+    ShowLamp(false);
     for (int i = 0; i < m_info.inputs; ++i)
         InitStrip(InStrip(i), *m_pAudio->GetInData(i), m_info.inGainMax);
     for (int i = 0; i < m_info.outputs; ++i)
@@ -475,7 +468,6 @@ void CModelView::DeviceDialogDone(CStateButton& button)
 
 // The dialogs of the device buttons come later; each button shows its raised
 // state again at once, as it does after its dialog has run.
-void CModelView::OnConnection() { DeviceDialogDone(m_btnConnection); }
 void CModelView::OnDevice() { DeviceDialogDone(m_btnDevice); }
 void CModelView::OnCopy() { DeviceDialogDone(m_btnCopy); }
 void CModelView::OnProgram() { DeviceDialogDone(m_btnProgram); }

@@ -21,6 +21,7 @@
 #include "controls/SxGroupBox.h"
 #include "controls/TimerSet.h"
 #include "link/Command.h"
+#include "link/LinkOwner.h"
 
 #include <QPointer>
 #include <QString>
@@ -38,7 +39,7 @@ class CDialog;
 class CWyx48Doc;
 class QPainter;
 
-class CModelView : public CFormView, public CCurveNotify {
+class CModelView : public CFormView, public CCurveNotify, public CLinkOwner {
     Q_OBJECT
 public:
     static constexpr int kMaxDialogs = 24;
@@ -46,6 +47,12 @@ public:
     // The send service's timer, every 100 ms while connected.
     static constexpr int kSendTimer = 2;
     static constexpr int kSendPeriodMs = 100;
+    // Ticks after a transmission: the front is sent once more on the 20th
+    // and given up after the 40th.
+    static constexpr int kResendTick = 20;
+    static constexpr int kGiveUpTicks = 40;
+    // The service adds a frame only while fewer than this many wait.
+    static constexpr int kTopUpBelow = 2;
 
     explicit CModelView(const CModelInfo& info);
     ~CModelView() override;
@@ -128,6 +135,27 @@ public:
     // The main window's caption.
     void SetMainTitle(const QString& text);
 
+    // Connection, send service and the form as its link's owner (connect).
+    // (Re)opens the link on m_strComPort; false when the port did not open.
+    bool OpenConnection();
+    // Resets a connected form (timer 2, queue, waiting flag, lamp, buttons),
+    // closing the port if still open; true only when an open port was closed.
+    // A form that is not connected is left alone.
+    bool CloseConnection();
+    // Queues the device-type query, the 31 program names and the system reads.
+    void RequestDeviceState();
+    // The connect dialog's choice carried out: opens the port, reads the
+    // device's state and current program under the transfer box.
+    bool ConnectTo(const QString& port, int deviceId);
+    // Services the front frame: transmit, count, resend, give up.
+    void PumpQueue();
+    void ShowDeviceInfo();
+    void ReadProgramFromDevice(int slot);
+    void OnLinkNotice(unsigned message, int wParam) override;
+    void OnPortLost() override;
+    void OnMeterUpdate();
+    CDynamicLED& GetLamp() { return m_led; }
+
     // Form colour, red strip and dark panel over the client area.
     void OnEraseBkgnd(QPainter& dc);
     // The part of the form its frame shows, from the form's top left corner:
@@ -189,6 +217,12 @@ private:
     // Empty when cancelled.
     QString ChooseProgramFile(bool open, const QString& kind);
     QString WithProgramName(const char* prefix) const;
+
+    // Connection (connect): the lamp red and steady, or green and blinking.
+    void ShowLamp(bool connected);
+    void OnSendTimer();
+    // The pump's and the lost port's message, once the form has been reset.
+    static void ShowPortFailure();
 
     const CModelInfo& m_info;
 

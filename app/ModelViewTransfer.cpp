@@ -182,3 +182,20 @@ void CModelView::SendSystemSetting(int code)
     default: break;  // no setting of the interface dialog
     }
 }
+
+void CModelView::ReadProgramFromDevice(int slot)
+{
+    if (!m_bConnected)
+        return;
+    for (int i = 0; i < m_pAudio->GetInCount(); ++i) {
+        const int code = m_pAudio->GetInData(i)->GetChannelCode();
+        QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaInput, code, wire::kGroupWhole), kBulk);
+    }
+    for (int i = 0; i < m_pAudio->GetOutCount(); ++i) {
+        const bool last = i == m_pAudio->GetOutCount() - 1;
+        const int code = m_pAudio->GetOutData(i)->GetChannelCode();
+        QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaOutput, code, wire::kGroupWhole),
+                   last ? kBulkLastOfUpload : kBulk);
+    }
+    RunTransferBox();
+}

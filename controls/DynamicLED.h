@@ -30,6 +30,7 @@ public:
 
     void OnTimer(int id);
 
+    int GetColour() const { return m_nColour; }
     bool IsBlinking() const { return m_nInterval != 0; }
     bool IsTimerRunning() const { return m_timers.IsRunning(IDT_LED_BLINK); }
 

@@ -1,0 +1,162 @@
+// The form's connection to its processor: connecting and disconnecting, the
+// requests that read the device's state, and the send service on timer 2
+// that feeds the link one frame at a time.
+
+#include "app/ModelView.h"
+
+#include "link/WireFrame.h"
+#include "model/AudioData.h"
+#include "model/Message.h"
+
+namespace {
+
+constexpr int kLampBlinkMs = 600;
+// System values read after the program names, in this order; the reply to
+// the last (temperature) tells the form that the settings are in.
+constexpr std::uint8_t kStateReads[] = {wire::kCmdText2, wire::kCmdBacklight, wire::kCmdSource,
+                                        wire::kCmdTemperature};
+
+}  // namespace
+
+void CModelView::ShowLamp(bool connected)
+{
+    if (connected) {
+        m_led.SetLED(&m_led, CDynamicLED::ID_LED_GREEN, CDynamicLED::ID_SHAPE_ROUND, kLampBlinkMs);
+        m_led.SetBlink(true);
+    } else {
+        m_led.SetLED(&m_led, CDynamicLED::ID_LED_RED, CDynamicLED::ID_SHAPE_ROUND, kLampBlinkMs);
+        m_led.SetBlink(false);  // stops after its next change
+    }
+}
+
+void CModelView::ShowDeviceInfo()
+{
+    m_btnPort.setText(m_strComPort);
+    m_btnDeviceId.setText(QString::number(m_nDeviceID));
+}
+
+void CModelView::ShowPortFailure()
+{
+    ShowMessage("Unable to Open COM-Port");
+}
+
+bool CModelView::OpenConnection()
+{
+    m_cmd.ClosePort();
+    if (!m_cmd.OpenPort(m_strComPort.toLocal8Bit().toStdString(), this))
+        return false;
+    m_bConnected = true;
+    m_bWaiting = false;
+    ShowLamp(true);
+    m_btnLink.setText(QStringLiteral("Link"));
+    return true;
+}
+
+bool CModelView::CloseConnection()
+{
+    if (!m_bConnected)
+        return false;
+    // The form is reset even when the port is already gone (unplugged, or
+    // closed by the link after a port error), so that no tick keeps giving up
+    // and no transfer box waits for a frame that will never go out.
+    m_timers.KillTimer(kSendTimer);
+    const bool closed = m_cmd.ClosePort();
+    m_bConnected = false;
+    m_cmd.ClearQueue();
+    m_bWaiting = false;
+    m_btnConnection.setText(QStringLiteral("Connection"));
+    m_btnConnection.SetState(1);
+    ShowLamp(false);
+    m_btnLink.setText(QStringLiteral("Unlink"));
+    return closed;
+}
+
+void CModelView::RequestDeviceState()
+{
+    auto typeQuery = m_pAudio->MakeDeviceIdPacket(m_nDeviceID, 1);
+    typeQuery->SetTypeQuery(1);
+    m_cmd.AddRequest(std::move(typeQuery));
+    for (int slot = 0; slot < CCommand::kProgramNameCount; ++slot)
+        m_cmd.AddRequest(m_pAudio->MakeReadPacket(wire::kCmdProgramName, slot));
+    for (std::uint8_t command : kStateReads)
+        m_cmd.AddRequest(m_pAudio->MakeReadPacket(command, 0));
+}
+
+void CModelView::OnConnection()
+{
+    if (m_bConnected) {
+        if (!CloseConnection())
+            m_btnConnection.SetState(1);
+        return;
+    }
+    // The connect dialog comes with its own class; until then nothing opens.
+    m_btnConnection.SetState(1);
+}
+
+bool CModelView::ConnectTo(const QString& port, int deviceId)
+{
+    CloseChildDialogs();
+    m_strComPort = port;
+    if (!OpenConnection()) {
+        m_btnConnection.SetState(1);
+        return false;
+    }
+    m_nDeviceID = deviceId;
+    ShowDeviceInfo();
+    // From now on every frame goes to this ID; nothing edited before the
+    // connection is sent, the device's state is read instead.
+    m_pAudio->SetDeviceId(deviceId);
+    m_pAudio->ClearChangeFlags();
+    m_btnConnection.setText(QStringLiteral("UnConnect"));
+    m_btnConnection.SetState(1);
+    RequestDeviceState();
+    m_timers.SetTimer(kSendTimer, kSendPeriodMs);
+    ReadProgramFromDevice(0);
+    m_btnConnection.SetState(1);
+    return m_bConnected;
+}
+
+void CModelView::OnTimer(int id)
+{
+    if (id == kSendTimer)
+        OnSendTimer();
+}
+
+void CModelView::OnSendTimer()
+{
+    // Bytes that came while a nested loop ran are taken now, and a partial
+    // reply that has gone silent is dropped.
+    m_cmd.ReadPort();
+    if (!m_bConnected)
+        return;  // a reply closed the connection
+    if (m_cmd.GetQueueCount() < kTopUpBelow)
+        m_cmd.AddRequest(m_pAudio->GetNextChangedPacket());
+    if (m_cmd.GetQueueCount() > 0)
+        PumpQueue();
+}
+
+void CModelView::PumpQueue()
+{
+    CSendData* front = m_cmd.GetFront();
+    if (!front)
+        return;
+    if (front->GetPending()) {
+        m_cmd.TransmitFront();
+        if (m_cmd.GetFront() != front)
+            return;  // the port failed on the write and the form was reset
+        front->SetPending(0);
+        if (front->GetBulk() && (front->GetLastOfDownload() || front->GetLastOfUpload())) {
+            m_bWaiting = false;  // the transfer box closes on its next tick
+            m_btnConnection.setText(QStringLiteral("UnConnect"));
+        }
+        return;
+    }
+    const int ticks = front->GetTicks() + 1;
+    front->SetTicks(ticks);
+    if (ticks == kResendTick)
+        m_cmd.TransmitFront();
+    if (ticks > kGiveUpTicks) {
+        CloseConnection();
+        ShowPortFailure();
+    }
+}

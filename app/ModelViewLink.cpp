@@ -1,0 +1,40 @@
+// The form as the owner of its link: the link's notices, one case each, and
+// the loss of the port.
+
+#include "app/ModelView.h"
+
+#include "model/WindowMessages.h"
+
+#include <QMetaObject>
+
+void CModelView::OnLinkNotice(unsigned message, int)
+{
+    // Called inside the link's reply handling: a case may close the
+    // connection, but opens any message box through a queued call.
+    switch (message) {
+    case wm::WM_METER_RECEIVED:
+        OnMeterUpdate();
+        break;
+    default:
+        break;
+    }
+}
+
+void CModelView::OnPortLost()
+{
+    // The link has closed the port already; the form is reset now, and the
+    // message waits until the port's handler has returned.
+    CloseConnection();
+    QMetaObject::invokeMethod(this, &CModelView::ShowPortFailure, Qt::QueuedConnection);
+}
+
+void CModelView::OnMeterUpdate()
+{
+    // Levels 0 to 3 are inputs A to D and 4 to 11 outputs 1 to 8 on every
+    // model; the form shows its own channels.
+    constexpr int kFirstOutputMeter = 4;
+    for (int i = 0; i < m_info.inputs; ++i)
+        InStrip(i).m_meter.SetLevel(m_cmd.GetMeter(i));
+    for (int i = 0; i < m_info.outputs; ++i)
+        OutStrip(i).m_meter.SetLevel(m_cmd.GetMeter(kFirstOutputMeter + i));
+}

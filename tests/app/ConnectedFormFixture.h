@@ -1,0 +1,163 @@
+#pragma once
+// A started program with one model form open and a simulated processor on a
+// pseudo-terminal to connect it to. Every tick of the form's send service and
+// of its transfer box is given by the test (timers never fire by themselves);
+// waits run the event loop until the processor has answered, never a fixed
+// time.
+//
+//   OpenForm(kModelK480);      // the start page's button for that model
+//   ASSERT_TRUE(Connect());    // the connect sequence, transfer box included
+//   ... edit the form ...
+//   ASSERT_TRUE(PumpUntilIdle());  // every change sent and answered
+//
+// RunTransfer drives any operation that runs the transfer box, and closes
+// the box whatever happens inside, so a failing test cannot hang.
+
+#include "ShellFixture.h"
+
+#include "app/CommandIds.h"
+#include "app/ModelView.h"
+#include "controls/TimerSet.h"
+#include "fake/FakeProcessor.h"
+#include "link/SendData.h"
+#include "link/WireFrame.h"
+#include "model/ModelValues.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ConnectedFormTest : public ShellTest {
+protected:
+    // Long enough for a loaded machine; an answering processor replies at once.
+    static constexpr int kReplyTimeoutMs = 5000;
+    // More than any batch of this program (390 frames) plus its replies.
+    static constexpr int kMaxTicks = 2000;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start(false);
+    }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        fake.reset();
+    }
+
+    // Opens the form of a model (kModelK480, kModelK360, kModelK240) as the
+    // start page's button does and starts a simulated processor of that
+    // model at the given ID.
+    void OpenForm(int model, int deviceId = 1)
+    {
+        fake = std::make_unique<CFakeProcessor>(model, deviceId);
+        ASSERT_TRUE(fake->Start());
+        Main().OnCommand(model == kModelK360   ? wm::ID_SELECT_3X6
+                         : model == kModelK240 ? wm::ID_SELECT_2X4
+                                               : wm::ID_SELECT_4X8);
+        RunQueued();
+        form = dynamic_cast<CModelView*>(ActiveView());
+        ASSERT_NE(form, nullptr) << "no form for model " << model;
+    }
+
+    // Connects as the connect dialog's OK does, to the processor's port and
+    // the given ID (the processor's own by default), and serves the whole
+    // connect sequence until the line is idle. True when the form is
+    // connected at the end.
+    bool Connect(int deviceId = 0)
+    {
+        const int id = deviceId ? deviceId : fake->DeviceId();
+        RunTransfer([&] { form->ConnectTo(fake->PortPath(), id); });
+        return form->m_bConnected && PumpUntilIdle();
+    }
+
+    // Runs start(), which opens the transfer box. Inside the box, drive runs
+    // (by default: the send service ticked until the waiting flag drops);
+    // then the box gets its own tick, which closes it. The box is closed in
+    // any case, so a failing check inside cannot hang the test.
+    void RunTransfer(const std::function<void()>& start, const std::function<void()>& drive = {})
+    {
+        QTimer driver;
+        driver.setSingleShot(true);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            CDisplayDlg& box = form->m_DisplayDlg;
+            if (!box.isVisible())
+                return;
+            if (drive)
+                drive();
+            else
+                for (int i = 0; i < kMaxTicks && form->m_bWaiting; ++i)
+                    Tick();
+            box.OnTimer(CDisplayDlg::kTimerBlink);
+            if (box.isVisible()) {
+                ADD_FAILURE() << "the transfer box stayed up";
+                box.EndDialog(0);
+            }
+        });
+        driver.start(0);
+        start();
+        driver.stop();
+    }
+
+    // One tick of the send service. When it transmitted a frame, waits until
+    // the processor's reply has taken it off the queue (or the connection is
+    // gone), then delivers the notices the reply posted. False when the
+    // frame got no answer in time.
+    bool Tick()
+    {
+        m_lastSent.clear();
+        form->OnTimer(CModelView::kSendTimer);
+        const CSendData* front = form->m_cmd.GetFront();
+        const bool sent = front && !front->GetPending()
+                          && (front->GetTicks() == 0 || front->GetTicks() == CModelView::kResendTick);
+        if (!sent)
+            return true;
+        m_lastSent = front->GetBytes();
+        const int count = form->m_cmd.GetQueueCount();
+        const bool answered = QTest::qWaitFor(
+            [&] { return !form->m_bConnected || form->m_cmd.GetQueueCount() < count; }, kReplyTimeoutMs);
+        QCoreApplication::processEvents();
+        return answered;
+    }
+
+    // Ticks (at least once) until every change has been sent and answered:
+    // the queue then holds at most one meter poll not yet transmitted. The
+    // service's top-up leaves that one behind whenever replies come between
+    // ticks, so the next change goes out on the second tick after it.
+    bool PumpUntilIdle()
+    {
+        for (int i = 0; i < kMaxTicks && form->m_bConnected; ++i) {
+            if (!Tick())
+                return false;
+            const CSendData* front = form->m_cmd.GetFront();
+            const int count = form->m_cmd.GetQueueCount();
+            if (count == 0 || (count == 1 && front->GetPending() && IsMeterPoll(front->GetBytes())))
+                return true;
+        }
+        return false;
+    }
+
+    static bool IsMeterPoll(const std::vector<std::uint8_t>& b)
+    {
+        return b.size() > 5 && b[1] == wire::kRead && b[4] == wire::kAreaSystem && b[5] == wire::kCmdMeter;
+    }
+
+    // From here on the timers fire by themselves (for the one test that
+    // checks the real period); call before connecting.
+    void UseRealTimers() { m_drivenByTest.reset(); }
+
+    // The frames the processor has received, each B1 .. AA.
+    const QList<QByteArray>& Sent() const { return fake->Frames(); }
+
+    std::unique_ptr<CFakeProcessor> fake;
+    CModelView* form = nullptr;
+
+private:
+    std::vector<std::uint8_t> m_lastSent;  // by the last Tick, empty when nothing went out
+    std::optional<CTimerSet::CDrivenByTest> m_drivenByTest{std::in_place};
+};

@@ -1,0 +1,329 @@
+// The form's connection against the simulated processor: the connect
+// sequence, the send service's top-up, resend and give-up, a lost port and
+// the disconnect.
+
+#include "ConnectedFormFixture.h"
+
+#include "model/AudioData.h"
+#include "model/ModelValues.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+
+namespace {
+
+const char* const kGiveUp = "Unable to Open COM-Port";
+
+class ConnectionTest : public ConnectedFormTest {
+protected:
+    void SetUp() override
+    {
+        ConnectedFormTest::SetUp();
+        OpenForm(kModelK480);
+    }
+
+    CAudio_Data& Image() { return *form->m_pAudio; }
+    QAbstractButton& Button(int id) { return *qobject_cast<QAbstractButton*>(form->GetDlgItem(id)); }
+    CStateButton& StateButton(int id) { return *qobject_cast<CStateButton*>(form->GetDlgItem(id)); }
+    bool WaitForSent(int n)
+    {
+        return QTest::qWaitFor([&] { return Sent().size() >= n; }, kReplyTimeoutMs);
+    }
+    static QByteArray Bytes(const std::unique_ptr<CSendData>& f)
+    {
+        return QByteArray(reinterpret_cast<const char*>(f->GetData()), f->GetLength());
+    }
+    int Messages(const std::string& text) const
+    {
+        const auto t = m_recorder->Texts();
+        return static_cast<int>(std::count(t.begin(), t.end(), text));
+    }
+
+    // The form as it is while disconnected.
+    void ExpectReset()
+    {
+        EXPECT_FALSE(form->m_bConnected);
+        EXPECT_FALSE(form->m_bWaiting);
+        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+        EXPECT_FALSE(form->m_cmd.IsPortOpen());
+        EXPECT_FALSE(form->m_timers.IsRunning(CModelView::kSendTimer));
+        EXPECT_EQ(Button(1087).text(), "Connection");
+        EXPECT_EQ(StateButton(1087).GetState(), 1);
+        EXPECT_EQ(form->DisplayButton(1582).text(), "Unlink");
+        EXPECT_EQ(form->GetLamp().GetColour(), CDynamicLED::ID_LED_RED);
+    }
+};
+
+}  // namespace
+
+TEST_F(ConnectionTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBefore)
+{
+    // Edits made before connecting: a gain, a mute, a band and a crossover
+    // moved by several octaves, which would otherwise go out step by step.
+    form->InStrip(0).m_sliderGain.SetPos(10);
+    form->OnBitmapSliderMoved(form->GetModelInfo().in.fader, 10);
+    form->ToggleOutputMute(1);
+    Image().GetInData(1)->GetFilter(2)->SetGainIndex(420);
+    Image().GetOutData(0)->GetHighPass()->SetFreq(5000);
+    EXPECT_EQ(form->DisplayButton(1582).text(), "Link/Unlink");
+
+    int sentWhenFlagDropped = -1;
+    bool boxUpAfterLastRead = false;
+    RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
+                [&] {
+                    EXPECT_TRUE(form->m_bConnected);
+                    EXPECT_EQ(Button(1087).text(), "UnConnect");
+                    EXPECT_EQ(form->DisplayButton(1582).text(), "Link");
+                    EXPECT_EQ(form->GetLamp().GetColour(), CDynamicLED::ID_LED_GREEN);
+                    EXPECT_TRUE(form->GetLamp().IsBlinking());
+                    EXPECT_EQ(form->DisplayButton(1584).text(), fake->PortPath());
+                    EXPECT_EQ(form->DisplayButton(1585).text(), "1");
+                    while (form->m_bWaiting && Tick()) {
+                    }
+                    sentWhenFlagDropped = static_cast<int>(Sent().size());
+                    boxUpAfterLastRead = form->m_DisplayDlg.isVisible();
+                });
+    EXPECT_TRUE(boxUpAfterLastRead);  // it closed on its own next tick
+    EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+    ASSERT_TRUE(PumpUntilIdle());
+
+    // 1 type query, 31 names, 4 system reads, then the 12 channel reads of
+    // the current program, the last of which drops the waiting flag.
+    constexpr int kConnectFrames = 1 + 31 + 4 + 12;
+    EXPECT_EQ(sentWhenFlagDropped, kConnectFrames);
+    std::vector<QByteArray> expected;
+    auto typeQuery = Image().MakeDeviceIdPacket(1, 1);
+    expected.push_back(Bytes(typeQuery));
+    for (int slot = 0; slot <= 30; ++slot)
+        expected.push_back(Bytes(Image().MakeReadPacket(wire::kCmdProgramName, slot)));
+    for (int cmd : {0x10, 0x14, 0x01, 0x16})
+        expected.push_back(Bytes(Image().MakeReadPacket(cmd, 0)));
+    for (int i = 0; i < 4; ++i)
+        expected.push_back(Bytes(Image().MakeChannelReadPacket(0, wire::kAreaInput, Image().GetInData(i)->GetChannelCode(), 0)));
+    for (int i = 0; i < 8; ++i)
+        expected.push_back(Bytes(Image().MakeChannelReadPacket(0, wire::kAreaOutput, Image().GetOutData(i)->GetChannelCode(), 0)));
+    ASSERT_GE(Sent().size(), kConnectFrames);
+    for (int i = 0; i < kConnectFrames; ++i)
+        EXPECT_EQ(Sent()[i].toHex(' '), expected[i].toHex(' ')) << "frame " << i;
+    // Afterwards only meter polls: none of the earlier edits went out.
+    for (qsizetype i = kConnectFrames; i < Sent().size(); ++i)
+        EXPECT_TRUE(IsMeterPoll(std::vector<std::uint8_t>(Sent()[i].begin(), Sent()[i].end()))) << i;
+    EXPECT_EQ(Image().GetDeviceId(), 1);
+    EXPECT_TRUE(m_recorder->Texts().empty());
+}
+
+TEST_F(ConnectionTest, AnEditDuringTheConnectBatchWaitsUntilOneFrameIsLeft)
+{
+    RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
+                [&] {
+                    for (int i = 0; i < 5; ++i)
+                        ASSERT_TRUE(Tick());
+                    form->ToggleInputMute(2);
+                    while (form->m_bWaiting && Tick()) {
+                    }
+                });
+    ASSERT_TRUE(PumpUntilIdle());
+    // Queued behind the last channel read, as soon as that was the only frame.
+    ASSERT_GE(Sent().size(), 49);
+    EXPECT_EQ(Sent()[48].toHex(' '), Bytes(Image().MakeInLevelPacket(2)).toHex(' '));
+    for (qsizetype i = 0; i < 48; ++i)
+        EXPECT_FALSE(IsMeterPoll(std::vector<std::uint8_t>(Sent()[i].begin(), Sent()[i].end()))) << i;
+}
+
+TEST_F(ConnectionTest, EditsBecomeOneFrameOnTheNextTickAndFaderMovesCoalesce)
+{
+    ASSERT_TRUE(Connect());
+    // A real drag of input A's fader: many moves within one tick.
+    CBitmapSlider& fader = form->InStrip(0).m_sliderGain;
+    const QPoint from(fader.width() / 2, fader.Pos2Pixel(fader.GetPos()));
+    QTest::mousePress(&fader, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 50; ++i)
+        QTest::mouseMove(&fader, from + QPoint(0, -i));
+    QTest::mouseRelease(&fader, Qt::LeftButton, {}, from + QPoint(0, -50));
+    RunQueued();
+    const int gain = Image().GetInData(0)->GetGain();
+    EXPECT_NE(gain, 400);
+
+    // Out within two ticks (a meter poll may wait ahead of it), as one frame
+    // carrying the final gain; the rest are meter polls.
+    const qsizetype before = Sent().size();
+    ASSERT_TRUE(Tick());
+    ASSERT_TRUE(Tick());
+    ASSERT_TRUE(PumpUntilIdle());
+    std::vector<QByteArray> changes;
+    for (qsizetype i = before; i < Sent().size(); ++i)
+        if (!IsMeterPoll(std::vector<std::uint8_t>(Sent()[i].begin(), Sent()[i].end())))
+            changes.push_back(Sent()[i]);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].toHex(' '), Bytes(Image().MakeInLevelPacket(0)).toHex(' '));
+    const qsizetype sentBy2ndTick = std::find(Sent().begin() + before, Sent().end(), changes[0]) - Sent().begin();
+    EXPECT_LE(sentBy2ndTick, before + 1);
+    EXPECT_EQ(Image().GetInData(0)->GetGain(), gain);
+}
+
+TEST_F(ConnectionTest, MetersShowTheLevelsOfTheMeterReply)
+{
+    ASSERT_TRUE(Connect());
+    fake->SetMeters(QByteArray::fromHex("0102030405060708090a0b0c"));  // levels 1 to 12
+    ASSERT_TRUE(PumpUntilIdle());
+    auto shows = [](const CSLamp& meter, int level) {
+        const auto lit = CSLamp::SegmentsFor(level);
+        for (int s = 0; s < 8; ++s)
+            if (meter.IsLit(s) != lit[s])
+                return false;
+        return true;
+    };
+    const int levels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(shows(form->InStrip(i).m_meter, levels[i])) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(shows(form->OutStrip(i).m_meter, levels[4 + i])) << i;
+}
+
+TEST_F(ConnectionTest, SilentProcessorGetsTheFrontTwiceAndIsGivenUpAtTick41)
+{
+    fake->SetSilent(true);
+    RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
+                [&] {
+                    for (int tick = 0; tick <= 40; ++tick) {
+                        form->OnTimer(CModelView::kSendTimer);
+                        if (tick == 0 || tick == 20) {
+                            ASSERT_TRUE(WaitForSent(tick == 0 ? 1 : 2)) << tick;
+                        }
+                    }
+                    EXPECT_TRUE(form->m_bConnected);
+                    EXPECT_EQ(Messages(kGiveUp), 0);
+                    form->OnTimer(CModelView::kSendTimer);  // tick 41
+                    ExpectReset();
+                    EXPECT_EQ(Messages(kGiveUp), 1);
+                });
+    EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+    for (int i = 0; i < 50; ++i)
+        form->OnTimer(CModelView::kSendTimer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Messages(kGiveUp), 1);
+    ASSERT_EQ(Sent().size(), 2);
+    EXPECT_EQ(Sent()[0], Sent()[1]);
+    EXPECT_EQ(Sent()[0].toHex(' '), Bytes(Image().MakeDeviceIdPacket(1, 1)).toHex(' '));
+}
+
+TEST_F(ConnectionTest, IdleQueueGetsAFrameOnlyWhileFewerThanTwoWait)
+{
+    ASSERT_TRUE(Connect());
+    fake->SetSilent(true);
+    form->ToggleInputMute(1);
+    form->ToggleInputMute(2);
+    // The poll left waiting goes out and the first mute joins behind it;
+    // nothing more while two wait, however many changes are raised.
+    for (int i = 0; i < 10; ++i) {
+        form->OnTimer(CModelView::kSendTimer);
+        EXPECT_EQ(form->m_cmd.GetQueueCount(), 2) << i;
+    }
+    EXPECT_TRUE(Image().GetInData(2)->IsLevelChanged());
+}
+
+TEST_F(ConnectionTest, ProcessorAnsweringOnlyTheResendIsKept)
+{
+    ASSERT_TRUE(Connect());
+    fake->DropReplies(1);
+    form->ToggleOutputMute(4);
+    const qsizetype before = Sent().size();
+    for (int tick = 0; tick < 20; ++tick) {
+        form->OnTimer(CModelView::kSendTimer);
+        if (tick == 0) {
+            ASSERT_TRUE(WaitForSent(before + 1));
+        }
+    }
+    EXPECT_EQ(form->m_cmd.GetQueueCount(), 2);  // the one in flight and the mute behind it
+    ASSERT_TRUE(Tick());                        // tick 20: the resend, answered
+    EXPECT_EQ(Sent().size(), before + 2);
+    EXPECT_EQ(Sent()[before], Sent()[before + 1]);
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_TRUE(form->m_bConnected);
+    EXPECT_TRUE(m_recorder->Texts().empty());
+}
+
+TEST_F(ConnectionTest, UnpluggedProcessorResetsTheFormWithOneMessage)
+{
+    ASSERT_TRUE(Connect());
+    fake->CloseLine();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_bConnected; }, kReplyTimeoutMs));
+    ExpectReset();
+    EXPECT_EQ(Messages(kGiveUp), 0);  // not inside the port's handler
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        form->OnTimer(CModelView::kSendTimer);
+    }
+    EXPECT_EQ(Messages(kGiveUp), 1);
+    EXPECT_EQ(m_recorder->Texts().size(), 1u);
+}
+
+TEST_F(ConnectionTest, UnplugDuringATransferClosesTheTransferBox)
+{
+    RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
+                [&] {
+                    for (int i = 0; i < 3; ++i)
+                        ASSERT_TRUE(Tick());
+                    fake->CloseLine();
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_bWaiting; }, kReplyTimeoutMs));
+                });
+    EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+    ExpectReset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Messages(kGiveUp), 1);
+}
+
+TEST_F(ConnectionTest, ConnectionButtonWhileConnectedDisconnectsAtOnce)
+{
+    ASSERT_TRUE(Connect());
+    form->ToggleInputMute(0);
+    form->OnTimer(CModelView::kSendTimer);  // in flight
+    QTest::mouseClick(&Button(1087), Qt::LeftButton);
+    ExpectReset();
+    EXPECT_TRUE(m_recorder->Texts().empty());
+    // The port is offered again and the lamp stops on its next tick.
+    EXPECT_EQ(form->m_strComPort, fake->PortPath());
+    form->GetLamp().OnTimer(CDynamicLED::IDT_LED_BLINK);
+    EXPECT_FALSE(form->GetLamp().IsBlinking());
+}
+
+TEST_F(ConnectionTest, ClosingADisconnectedFormChangesNothing)
+{
+    form->DisplayButton(1582).setText("Link/Unlink");
+    EXPECT_FALSE(form->CloseConnection());
+    EXPECT_EQ(form->DisplayButton(1582).text(), "Link/Unlink");
+    ASSERT_TRUE(Connect());
+    EXPECT_TRUE(form->CloseConnection());
+    EXPECT_FALSE(form->CloseConnection());
+}
+
+TEST_F(ConnectionTest, PortThatDoesNotOpenLeavesTheFormDisconnected)
+{
+    const QString missing = QStringLiteral("/dev/tonvel-no-such-port");
+    RunTransfer([&] { EXPECT_FALSE(form->ConnectTo(missing, 1)); });
+    EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Unable to open COM-port"});
+    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_EQ(form->m_strComPort, missing);
+    EXPECT_EQ(StateButton(1087).GetState(), 1);
+    EXPECT_EQ(Button(1087).text(), "Connection");
+    EXPECT_EQ(form->DisplayButton(1582).text(), "Link/Unlink");
+}
+
+TEST_F(ConnectionTest, SendServiceRunsEveryHundredMillisecondsWhileConnected)
+{
+    UseRealTimers();
+    bool fourFrames = false;
+    qint64 elapsed = 0;
+    QTimer::singleShot(0, form, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        fourFrames = QTest::qWaitFor([&] { return Sent().size() >= 4; }, 2000);
+        elapsed = clock.elapsed();
+        form->CloseConnection();  // the box then closes on its own tick
+    });
+    form->ConnectTo(fake->PortPath(), 1);
+    EXPECT_TRUE(fourFrames);
+    EXPECT_GE(elapsed, 300);  // the fourth tick comes 400 ms after connecting
+    EXPECT_LT(elapsed, 1000);
+    EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+}
