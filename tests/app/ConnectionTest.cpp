@@ -19,10 +19,12 @@ protected:
     void SetUp() override
     {
         ConnectedFormTest::SetUp();
-        OpenForm(kModelK480);
+        OpenForm(Model());
     }
+    virtual int Model() const { return kModelK480; }
 
     CAudio_Data& Image() { return *form->m_pAudio; }
+    const CModelInfo& Info() const { return form->GetModelInfo(); }
     QAbstractButton& Button(int id) { return *qobject_cast<QAbstractButton*>(form->GetDlgItem(id)); }
     CStateButton& StateButton(int id) { return *qobject_cast<CStateButton*>(form->GetDlgItem(id)); }
     bool WaitForSent(int n)
@@ -47,16 +49,28 @@ protected:
         EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
         EXPECT_FALSE(form->m_cmd.IsPortOpen());
         EXPECT_FALSE(form->m_timers.IsRunning(CModelView::kSendTimer));
-        EXPECT_EQ(Button(1087).text(), "Connection");
-        EXPECT_EQ(StateButton(1087).GetState(), 1);
-        EXPECT_EQ(form->DisplayButton(1582).text(), "Unlink");
+        EXPECT_EQ(Button(Info().connection).text(), "Connection");
+        EXPECT_EQ(StateButton(Info().connection).GetState(), 1);
+        EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Unlink");
         EXPECT_EQ(form->GetLamp().GetColour(), CDynamicLED::ID_LED_RED);
     }
 };
 
+// The connect sequence is the same on every model: all 4 inputs and 8
+// outputs are read.
+class ConnectSequenceTest : public ConnectionTest, public ::testing::WithParamInterface<int> {
+protected:
+    int Model() const override { return GetParam(); }
+};
+
 }  // namespace
 
-TEST_F(ConnectionTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBefore)
+INSTANTIATE_TEST_SUITE_P(Models, ConnectSequenceTest, ::testing::Values(kModelK480, kModelK360, kModelK240),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::string(p.param == kModelK480 ? "K480" : p.param == kModelK360 ? "K360" : "K240");
+                         });
+
+TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBefore)
 {
     // Edits made before connecting: a gain, a mute, a band and a crossover
     // moved by several octaves, which would otherwise go out step by step.
@@ -65,19 +79,19 @@ TEST_F(ConnectionTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBefore)
     form->ToggleOutputMute(1);
     Image().GetInData(1)->GetFilter(2)->SetGainIndex(420);
     Image().GetOutData(0)->GetHighPass()->SetFreq(5000);
-    EXPECT_EQ(form->DisplayButton(1582).text(), "Link/Unlink");
+    EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Link/Unlink");
 
     int sentWhenFlagDropped = -1;
     bool boxUpAfterLastRead = false;
     RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
                 [&] {
                     EXPECT_TRUE(form->m_bConnected);
-                    EXPECT_EQ(Button(1087).text(), "UnConnect");
-                    EXPECT_EQ(form->DisplayButton(1582).text(), "Link");
+                    EXPECT_EQ(Button(Info().connection).text(), "UnConnect");
+                    EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Link");
                     EXPECT_EQ(form->GetLamp().GetColour(), CDynamicLED::ID_LED_GREEN);
                     EXPECT_TRUE(form->GetLamp().IsBlinking());
-                    EXPECT_EQ(form->DisplayButton(1584).text(), fake->PortPath());
-                    EXPECT_EQ(form->DisplayButton(1585).text(), "1");
+                    EXPECT_EQ(form->DisplayButton(Info().portDisplay).text(), fake->PortPath());
+                    EXPECT_EQ(form->DisplayButton(Info().deviceIdDisplay).text(), "1");
                     while (form->m_bWaiting && Tick()) {
                     }
                     sentWhenFlagDropped = static_cast<int>(Sent().size());
@@ -278,7 +292,7 @@ TEST_F(ConnectionTest, ConnectionButtonWhileConnectedDisconnectsAtOnce)
     ASSERT_TRUE(Connect());
     form->ToggleInputMute(0);
     form->OnTimer(CModelView::kSendTimer);  // in flight
-    QTest::mouseClick(&Button(1087), Qt::LeftButton);
+    QTest::mouseClick(&Button(Info().connection), Qt::LeftButton);
     ExpectReset();
     EXPECT_TRUE(m_recorder->Texts().empty());
     // The port is offered again and the lamp stops on its next tick.
@@ -289,9 +303,9 @@ TEST_F(ConnectionTest, ConnectionButtonWhileConnectedDisconnectsAtOnce)
 
 TEST_F(ConnectionTest, ClosingADisconnectedFormChangesNothing)
 {
-    form->DisplayButton(1582).setText("Link/Unlink");
+    form->DisplayButton(Info().linkDisplay).setText("Link/Unlink");
     EXPECT_FALSE(form->CloseConnection());
-    EXPECT_EQ(form->DisplayButton(1582).text(), "Link/Unlink");
+    EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Link/Unlink");
     ASSERT_TRUE(Connect());
     EXPECT_TRUE(form->CloseConnection());
     EXPECT_FALSE(form->CloseConnection());
@@ -304,9 +318,9 @@ TEST_F(ConnectionTest, PortThatDoesNotOpenLeavesTheFormDisconnected)
     EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Unable to open COM-port"});
     EXPECT_FALSE(form->m_bConnected);
     EXPECT_EQ(form->m_strComPort, missing);
-    EXPECT_EQ(StateButton(1087).GetState(), 1);
-    EXPECT_EQ(Button(1087).text(), "Connection");
-    EXPECT_EQ(form->DisplayButton(1582).text(), "Link/Unlink");
+    EXPECT_EQ(StateButton(Info().connection).GetState(), 1);
+    EXPECT_EQ(Button(Info().connection).text(), "Connection");
+    EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Link/Unlink");
 }
 
 TEST_F(ConnectionTest, SendServiceRunsEveryHundredMillisecondsWhileConnected)
