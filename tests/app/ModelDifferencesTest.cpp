@@ -1,0 +1,109 @@
+// Where the models part ways in files and transfers: a file of another model,
+// the bandwidth steps a thirty-program send carries, and the channels the
+// smaller models' forms have no strip for.
+
+#include "FormFileFixture.h"
+
+#include "link/SendData.h"
+#include "model/AudioData.h"
+#include "model/ModelValues.h"
+
+namespace {
+
+QByteArray Bytes(const CSendData& f)
+{
+    return QByteArray(reinterpret_cast<const char*>(f.GetData()), f.GetLength());
+}
+
+class ModelDifferencesTest : public FormFileTest {
+protected:
+    void TearDown() override
+    {
+        form->m_bConnected = false;
+        form->m_cmd.ClearQueue();
+        FormFileTest::TearDown();
+    }
+    // The queued frames, front first, emptying the queue.
+    std::vector<QByteArray> Drain()
+    {
+        std::vector<QByteArray> out;
+        while (CSendData* f = form->m_cmd.GetFront()) {
+            out.push_back(Bytes(*f));
+            form->m_cmd.RemoveFront();
+        }
+        return out;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, ModelDifferencesTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+
+using K360FileTest = ModelDifferencesTest;
+INSTANTIATE_TEST_SUITE_P(K360, K360FileTest, ::testing::Values(kModelForms[1]), ModelFormName);
+
+}  // namespace
+
+TEST_P(K360FileTest, AK480FileLoadsWithTheCodesTheK360Has)
+{
+    CWyx48Doc k480;
+    k480.SetModel(kModelK480);
+    k480.m_AudioData.SetModel(kModelK480);
+    k480.m_AudioData.SetName("Big");
+    k480.m_AudioData.GetInData(0)->SetGain(460);     // +6 dB there, +10 dB here
+    k480.m_AudioData.GetOutData(5)->SetGain(550);    // +15 dB there, +19 dB here
+    k480.m_AudioData.GetOutData(7)->SetDelay(1500);  // beyond the K360's 1465
+    Write(Path("big.dia48"), AsBytes(k480.SaveProgramFile()));
+
+    answers = {Path("big.dia48")};
+    Run([this] { form->LoadProgramFile(); });
+    EXPECT_TRUE(m_recorder->Texts().empty());
+    EXPECT_EQ(Image().GetModel(), kModelK360);
+    EXPECT_EQ(Doc().m_nModel, kModelK360);
+    EXPECT_EQ(Image().GetInData(0)->GetGain(), 460);
+    EXPECT_EQ(Image().GetOutData(7)->GetDelay(), 1465u);
+    EXPECT_EQ(form->InStrip(0).m_editGain.text(), "10.0");
+    EXPECT_EQ(form->InStrip(0).m_sliderGain.GetPos(), 100);
+    EXPECT_EQ(form->OutStrip(5).m_editGain.text(), "19.0");
+    EXPECT_EQ(form->OutStrip(5).m_sliderGain.GetPos(), 10);
+    EXPECT_EQ(Caption(), "Tonvel1.2 K360Big");
+    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+}
+
+TEST_P(ModelDifferencesTest, AThirtyProgramSendCarriesTheModelsBandwidthSteps)
+{
+    // Bandwidth index 5: 0.10 octave in the K480's fine steps, 0.30 in the
+    // coarse steps of the others, which the wire carries as 25.
+    Doc().m_Programs[0].outputs[0].bands[0].bandwidthIndex = 5;
+    answers = {Path("set" + Thirty())};
+    form->SaveProgramsFile();
+    form->m_bConnected = true;
+    answers = {Path("set" + Thirty())};
+    Run([this] { form->SendProgramsFromFile(); });
+    const std::vector<QByteArray> frames = Drain();
+    ASSERT_EQ(frames.size(), 390u);
+
+    CAudio_Data fine;
+    fine.SetModel(kModelK480);
+    fine.LoadProgramRecord(Doc().m_Programs[0]);
+    CAudio_Data coarse;
+    coarse.SetModel(kModelK240);
+    coarse.LoadProgramRecord(Doc().m_Programs[0]);
+    const QByteArray wanted = Bytes(*(Info().model == kModelK480 ? fine : coarse).MakeOutChannelPacket(1, 0));
+    EXPECT_EQ(frames[1], wanted);
+    EXPECT_NE(Bytes(*fine.MakeOutChannelPacket(1, 0)), Bytes(*coarse.MakeOutChannelPacket(1, 0)));
+}
+
+TEST_P(ModelDifferencesTest, ChannelsWithoutAStripStillTakeACopyAndSendIt)
+{
+    Image().GetInData(0)->SetGain(222);
+    Image().GetOutData(1)->SetGain(333);
+    form->m_bConnected = true;
+    // Input D and output 8 exist in every image; only the K480 shows them.
+    Run([this] { form->CopyChannel(0, 3, false); });
+    Run([this] { form->CopyChannel(1, 7, true); });
+    EXPECT_EQ(Image().GetInData(3)->GetGain(), 222);
+    EXPECT_EQ(Image().GetOutData(7)->GetGain(), 333);
+    const std::vector<QByteArray> frames = Drain();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], Bytes(*Image().MakeInChannelPacket(0, 3)));
+    EXPECT_EQ(frames[1], Bytes(*Image().MakeOutChannelPacket(0, 7)));
+}
