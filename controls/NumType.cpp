@@ -1,6 +1,7 @@
 #include "controls/NumType.h"
 
 #include "model/DataDefine.h"
+#include "model/DelayScale.h"
 #include "model/Message.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <limits>
 
 namespace {
+
+using namespace DelayScale;
 
 const std::string kOutOfRange = "Out of Range";
 
@@ -31,45 +34,6 @@ std::string Fixed(double v, int decimals)
 std::string Int(int v)
 {
     return std::to_string(v);
-}
-
-// Delay codes of the K480: 0.0104 ms steps up to code 9616 (100.0064 ms),
-// then 0.021 ms steps up to 52473 (1000.0034 ms).
-constexpr double kStep480 = 0.0104;
-constexpr double kKneeMs480 = 100.0064;
-constexpr int kKneeCode480 = 9616;
-constexpr double kUpperStep480 = 0.021;
-constexpr double kMaxMs480 = 1000.0034;
-
-double CodeToMs480(int code)
-{
-    return code <= kKneeCode480 ? code * kStep480 : kKneeMs480 + (code - kKneeCode480) * kUpperStep480;
-}
-
-int MsToCode480(double ms)
-{
-    if (ms <= kKneeMs480)
-        return static_cast<int>(ms / kStep480 + 0.0005);
-    return static_cast<int>((ms - kKneeMs480) / kUpperStep480 + kKneeCode480 + 0.0005);
-}
-
-// Delay codes of the K360 and K240: 0.021 ms steps up to code 475 (9.975 ms),
-// then 10 ms at 476 and 1 ms per code up to 1465 (999 ms).
-constexpr double kStepShort = 0.021;
-constexpr int kKneeCodeShort = 476;
-constexpr double kKneeMsShort = 9.996;
-constexpr double kMaxMsShort = 999.0;
-
-double CodeToMsShort(int code)
-{
-    return code < kKneeCodeShort ? code * kStepShort : 10.0 + (code - kKneeCodeShort);
-}
-
-int MsToCodeShort(double ms)
-{
-    if (ms <= kKneeMsShort)
-        return static_cast<int>(ms / kStepShort + 0.5);
-    return static_cast<int>(ms - kKneeMsShort + kKneeCodeShort);
 }
 
 // Speed of sound in m/s: the display uses 331.0, the K480 entry 331.4.
@@ -127,11 +91,11 @@ std::optional<Span> SpanOf(int type, const NumFields& f, bool quiet)
     case NUMTYPE_DELAY_FT: {
         const double c = SoundEntry480(f.temperature);
         const double feet = type == NUMTYPE_DELAY_FT ? kFeetEntry : 1.0;
-        return Span{0.0, c / 1000.0 * kMaxMs480 * feet,
-                    [c, feet](double x) { return MsToCode480(1000.0 * (x / feet) / c); }};
+        return Span{0.0, c / 1000.0 * kFineMaxMs * feet,
+                    [c, feet](double x) { return FineMsToCode(1000.0 * (x / feet) / c); }};
     }
     case NUMTYPE_DELAY_MS_SHORT: // quiet reading only; the entry rule clamps to codes
-        return Span{0.0, kMaxMsShort, [](double x) { return MsToCodeShort(x); }};
+        return Span{0.0, kShortMaxMs, [](double x) { return ShortMsToCode(x); }};
     case NUMTYPE_DELAY_M_SHORT:
     case NUMTYPE_DELAY_FT_SHORT: {
         const double c = SoundShown(f.temperature);
@@ -141,9 +105,9 @@ std::optional<Span> SpanOf(int type, const NumFields& f, bool quiet)
         // The feet limit is taken with 3.28 but typed feet go back with
         // 3.2808, which would put a corrected entry one code below the
         // maximum; the corrected entry takes the maximum distance's code.
-        return Span{0.0, c / 1000.0 * kMaxMsShort * (ft ? kFeetShown : 1.0),
-                    [c, feet](double x) { return MsToCodeShort(1000.0 * (x / feet) / c); },
-                    MsToCodeShort(kMaxMsShort)};
+        return Span{0.0, c / 1000.0 * kShortMaxMs * (ft ? kFeetShown : 1.0),
+                    [c, feet](double x) { return ShortMsToCode(1000.0 * (x / feet) / c); },
+                    ShortMsToCode(kShortMaxMs)};
     }
     case NUMTYPE_ATTACK:
         if (quiet)
@@ -279,24 +243,24 @@ std::optional<std::string> NumTypeText(int type, const NumFields& f)
     const int code = f.value;
     switch (type) {
     case NUMTYPE_DELAY_MS: {
-        const double ms = CodeToMs480(code);
+        const double ms = FineCodeToMs(code);
         // The maximum reads "1000"; the tolerance absorbs the sum's last bit.
-        return ms >= kMaxMs480 - 1e-9 ? Fixed(ms, 0) : Fixed(ms, 4);
+        return ms >= kFineMaxMs - 1e-9 ? Fixed(ms, 0) : Fixed(ms, 4);
     }
     case NUMTYPE_DELAY_M:
-        return Fixed(CodeToMs480(code) * SoundShown(f.temperature) / 1000.0, 4);
+        return Fixed(FineCodeToMs(code) * SoundShown(f.temperature) / 1000.0, 4);
     case NUMTYPE_DELAY_FT:
-        return Fixed(CodeToMs480(code) * SoundShown(f.temperature) / 1000.0 * kFeetShown, 4);
+        return Fixed(FineCodeToMs(code) * SoundShown(f.temperature) / 1000.0 * kFeetShown, 4);
     case NUMTYPE_DELAY_MS_SHORT: {
-        const double ms = CodeToMsShort(code);
+        const double ms = ShortCodeToMs(code);
         return ms >= 10.0 ? Fixed(ms, 1) : Fixed(ms, 3);
     }
     case NUMTYPE_DELAY_M_SHORT:
     case NUMTYPE_DELAY_FT_SHORT: {
-        double v = CodeToMsShort(code) * SoundShown(f.temperature) / 1000.0;
+        double v = ShortCodeToMs(code) * SoundShown(f.temperature) / 1000.0;
         if (type == NUMTYPE_DELAY_FT_SHORT)
             v *= kFeetShown;
-        return Fixed(v, code < kKneeCodeShort ? 3 : 1);
+        return Fixed(v, code < kShortKneeCode ? 3 : 1);
     }
     case NUMTYPE_INT:
     case NUMTYPE_HPF_FREQ:
@@ -340,12 +304,12 @@ NumEntry NumTypeEntry(int type, const NumFields& f, const std::string& text, boo
             return Stored(f.minimum, clear);
         }
         if (x == 1000.0) // the maximum's own text
-            x = kMaxMs480;
-        if (x > kMaxMs480) {
+            x = kFineMaxMs;
+        if (x > kFineMaxMs) {
             OutOfRange();
             return Stored(f.maximum, clear);
         }
-        return Stored(MsToCode480(x), clear);
+        return Stored(FineMsToCode(x), clear);
     }
     case NUMTYPE_DELAY_MS_SHORT: {
         const double x = ReadLeadingNumber(text);
@@ -353,11 +317,11 @@ NumEntry NumTypeEntry(int type, const NumFields& f, const std::string& text, boo
             OutOfRange();
             return Stored(f.minimum, clear);
         }
-        if (x > kMaxMsShort) {
+        if (x > kShortMaxMs) {
             OutOfRange();
             return Stored(f.maximum, clear);
         }
-        return Stored(MsToCodeShort(x), clear);
+        return Stored(ShortMsToCode(x), clear);
     }
     case NUMTYPE_INT:
     case NUMTYPE_HPF_FREQ:
@@ -396,14 +360,14 @@ std::optional<int> NumTypeReread(int type, const NumFields& f, const std::string
     case NUMTYPE_DELAY_MS: {
         double x = ReadLeadingNumber(text);
         if (x == 1000.0)
-            x = kMaxMs480;
-        if (x > kMaxMs480) {
+            x = kFineMaxMs;
+        if (x > kFineMaxMs) {
             OutOfRange();
             return f.maximum;
         }
         if (x < 0)
             return std::nullopt;
-        return MsToCode480(x);
+        return FineMsToCode(x);
     }
     case NUMTYPE_INT: {
         const int v = ReadLeadingInteger(text);

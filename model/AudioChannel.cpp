@@ -1,5 +1,6 @@
 #include "model/AudioChannel.h"
 
+#include "model/DelayScale.h"
 #include "model/Filter.h"
 #include "model/ModelValues.h"
 #include "model/ProgramRecord.h"
@@ -102,17 +103,17 @@ std::string CAudio_Channel::GetMuteText() const
 
 std::string CAudio_Channel::GetDelayText() const
 {
-    const unsigned d = m_nDelay;
+    const double d = m_nDelay;
     if (!IsModelCode(m_nModel))
         return {};
     if (GetModelValues(m_nModel).fineDelay) {
-        // 0.0104 ms steps up to 100 ms, then 0.021 ms steps. The top code
-        // (1000.0034 ms) is the only one at or above 1000 ms and shows whole.
-        const double ms = d <= 9616 ? d * 0.0104 : (d - 9616) * 0.021 + 100.0064;
+        // The top code (1000.0034 ms) is the only one at or above 1000 ms
+        // and shows whole.
+        const double ms = DelayScale::FineCodeToMs(d);
         return FormatText(ms >= 1000.0 ? "%0.0fms" : "%0.4fms", ms);
     }
-    // 0.021 ms steps below 10 ms, then whole milliseconds from 10 ms.
-    const double ms = d < 476 ? d * 0.021 : static_cast<double>(d - 476) + 10;
+    // Whole milliseconds from 10 ms.
+    const double ms = DelayScale::ShortCodeToMs(d);
     return FormatText(ms >= 10 ? "%0.1fms" : "%0.3fms", ms);
 }
 
