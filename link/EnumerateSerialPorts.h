@@ -13,6 +13,7 @@
 inline constexpr const char* kExtraPortsVariable = "TONVEL_EXTRA_PORTS";
 
 // Empties ports, fills it and returns the number of ports. With ignoreBusy a
-// port that cannot be opened for reading and writing is left out. A failed
-// system query is thrown as its message text (std::string).
+// port that cannot be opened for reading and writing is left out. Qt's port
+// list reports no failure: a system that cannot be asked lists no ports of
+// its own, and nothing is thrown.
 int EnumerateSerialPorts(std::vector<SerialPortInfo>& ports, bool ignoreBusy);

@@ -56,7 +56,6 @@ inline constexpr int kLengthByte = 8;
 inline constexpr int kGroupPayload = 8;
 inline constexpr int kInChannelPayload = 96;
 inline constexpr int kOutChannelPayload = 80;
-inline constexpr int kBandRecord = 8;
 
 // Bytes 1 to 6 of a frame; byte 7 is always 0 and byte 8 is the payload length.
 struct FrameHeader {

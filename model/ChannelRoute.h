@@ -11,8 +11,6 @@
 template <class Channel, int N>
 class CChannelRoute {
 public:
-    static constexpr int kCount = N;
-
     int GetCount() const { return N; }
     // nullptr outside 0 to N - 1.
     Channel* GetAt(int i) { return i >= 0 && i < N ? &m_Channels[i] : nullptr; }
