@@ -43,7 +43,7 @@ struct Graph {
 
     explicit Graph(int mode)
     {
-        audio.SetModel(1);
+        audio.SetModel(kModelK480);
         FillChannels(audio);
         graph.resize(kWidth, kHeight);
         graph.SetAudioData(&audio);
@@ -64,7 +64,7 @@ struct Graph {
 
 void BM_GraphPaintOverview(benchmark::State& state)
 {
-    Graph g(0);
+    Graph g(kDisplayOverview);
     for (auto _ : state) {
         g.graph.DrawGraph();
         g.Paint();
@@ -75,7 +75,7 @@ BENCHMARK(BM_GraphPaintOverview)->Unit(benchmark::kMicrosecond);
 
 void BM_GraphDragStep(benchmark::State& state)
 {
-    Graph g(1);
+    Graph g(kDisplayInEQ);
     const CPoint c = g.audio.GetInData(0)->GetFilter(0)->GetBandRect().CenterPoint();
     const QPoint start(c.x, c.y);
     g.Mouse(QEvent::MouseMove, start, Qt::NoButton);

@@ -40,7 +40,7 @@ public:
     CCommand(const CCommand&) = delete;
     CCommand& operator=(const CCommand&) = delete;
 
-    // Model code 1 K480, 2 K360, 3 K240; passed to the receiving image.
+    // Model code (kModelK480, kModelK360, kModelK240); passed to the receiving image.
     void SetModel(int model);
     int GetModel() const { return m_nModel; }
     // The output whose record completes a program read is count - 1.
@@ -141,5 +141,5 @@ private:
     std::string m_strDeviceIdent;
     std::string m_strDeviceTypeCode;
     int m_nOutputCount = 8;
-    int m_nModel = 1;
+    int m_nModel = kModelK480;
 };

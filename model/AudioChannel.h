@@ -9,6 +9,7 @@
 
 #include "model/DataDefine.h"
 #include "model/EQ.h"
+#include "model/ModelValues.h"
 #include "model/Rect.h"
 #include "model/RgbColor.h"
 
@@ -110,14 +111,14 @@ protected:
     std::uint8_t m_nMute = 1;
     std::uint8_t m_nPolarity = 0;
     unsigned m_nDelay = 0;
-    int m_nGain = 400;
+    int m_nGain = GetModelValues(kModelK480).zeroDbGain;
     std::uint8_t m_nLevelGroupCode;
     std::uint8_t m_nChannelCode = 0;
     bool m_bEnabled = true;
     RgbColor m_Color;
     bool m_bLevelChanged = false;
     bool m_bNameChanged = false;
-    int m_nModel = 1;
+    int m_nModel = kModelK480;
 
 private:
     // Copies at most 8 bytes of name and NUL-pads the rest.

@@ -131,7 +131,7 @@ public:
 private:
     int m_nPlotHeight = 0;
     int m_nPlotWidth = 0;
-    int m_nModel = 1;
+    int m_nModel = kModelK480;
     int m_nFrequency = 1000;
     int m_nInputSource = 0;
     int m_nTemperature = 25;

@@ -9,8 +9,8 @@
 namespace {
 
 // Stored-program slots before the first read from the processor or the first
-// file load: every channel on, inverted, at gain code 400, with flat bands at
-// 1000 Hz and open crossovers, and no names. Every value lies within the
+// file load: every channel on, inverted, at the K480's 0 dB gain code, with
+// flat bands at 1000 Hz and open crossovers, and no names. Every value lies within the
 // ranges of all three models, so such slots survive a file round trip.
 template <class Record>
 void FillChannelDefaults(Record& r)
@@ -20,7 +20,7 @@ void FillChannelDefaults(Record& r)
     r.mute = 1;
     r.polarity = 1;
     r.delay = 0;
-    r.gain = 400;
+    r.gain = static_cast<std::uint16_t>(GetModelValues(kModelK480).zeroDbGain);
     r.highPassFreq = 20;
     r.highPassFamily = 2;
     r.highPassSlope = 0;

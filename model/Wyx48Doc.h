@@ -26,7 +26,7 @@ public:
     CWyx48Doc(const CWyx48Doc&) = delete;
     CWyx48Doc& operator=(const CWyx48Doc&) = delete;
 
-    // Model code 1 (K480), 2 (K360), 3 (K240); clears every input's gate
+    // Model code (kModelK480, kModelK360, kModelK240); clears every input's gate
     // threshold, raising its gate flag.
     void SetModel(int model);
     // New-document path of the start page: the title becomes empty.
@@ -50,7 +50,7 @@ public:
     CAudio_Data m_AudioData;
     std::array<ProgramRecord, ProgramsFile::kProgramCount> m_Programs;
     ProgramRecord m_WorkProgram;
-    int m_nModel = 1;
+    int m_nModel = kModelK480;
 
 private:
     std::string m_strTitle;

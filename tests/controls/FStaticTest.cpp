@@ -5,6 +5,7 @@
 #include "model/AudioData.h"
 #include "model/DataDefine.h"
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 
 #include <QImage>
 // Mouse events go through the window system interface, as a real pointer's
@@ -66,7 +67,7 @@ protected:
         graph->resize(kWidth, kHeight);
         graph->SetAudioData(audio);
         graph->InitGraph();
-        graph->SetMode(0);
+        graph->SetMode(kDisplayOverview);
         graph->SetNotifyWnd(&notify);
         graph->DrawGraph();
         graph->show();
@@ -96,7 +97,7 @@ protected:
     void EditInput(int index)
     {
         graph->SetInChannel(index);
-        graph->SetMode(1);
+        graph->SetMode(kDisplayInEQ);
     }
 
     QImage Shot() { return graph->grab().toImage(); }
@@ -152,7 +153,7 @@ TEST_F(FStaticTest, LaysOutOnlyWhenItsSizeLeavesAPlot)
 
 TEST_F(FStaticTest, DrawsFrameAndGridAtKnownPositions)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     HideChannelsFrom(0, 0);
     const QImage img = Shot();
     const QColor grid(149, 149, 149), white(255, 255, 255), black(0, 0, 0);
@@ -186,7 +187,7 @@ TEST_F(FStaticTest, OverviewDrawsEveryEnabledChannelInOrder)
         int model;
         int topOutput;
     };
-    for (Case c : {Case{1, 7}, Case{2, 5}, Case{3, 3}}) {
+    for (Case c : {Case{kModelK480, 7}, Case{kModelK360, 5}, Case{kModelK240, 3}}) {
         SetUpGraph(c.model);
         const QColor top = Rgb(audio->GetOutData(c.topOutput)->GetColor());
         EXPECT_EQ(Pixel(Shot(), 300, YOf(0)), top) << c.model;
@@ -206,7 +207,7 @@ bool RowHolds(const QImage& img, int y, const QColor& c, int x0 = 0, int x1 = kW
 
 TEST_F(FStaticTest, CurvesClipToThePlot)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     // Input A: +6 dB gain and a +15 dB low shelf reach +21 dB, above the top.
     CAudio_InData* in = audio->GetInData(0);
     in->SetGain(460);
@@ -236,7 +237,7 @@ TEST_F(FStaticTest, CurvesClipToThePlot)
 
 TEST_F(FStaticTest, OutOfRangeFilterValuesStillDraw)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     HideChannelsFrom(1, 1);
     // Values as a damaged file or record might carry them.
     CFilter* band = audio->GetInData(0)->GetFilter(0);
@@ -247,18 +248,18 @@ TEST_F(FStaticTest, OutOfRangeFilterValuesStillDraw)
     audio->GetOutData(0)->GetLowPass()->SetFreq(0);
     const QColor red = Rgb(audio->GetInData(0)->GetColor());
     const QColor blue = Rgb(audio->GetOutData(0)->GetColor());
-    for (int mode : {0, 1, 3}) {
+    for (int mode : {kDisplayOverview, kDisplayInEQ, kDisplayOutXover}) {
         graph->SetMode(mode);
         const QImage img = Shot();
         EXPECT_TRUE(RowHolds(img, YOf(10), red, 40, 635)) << mode;
         // The edited input is drawn last, on top.
-        EXPECT_TRUE(RowHolds(img, YOf(0), mode == 1 ? red : blue, 40, 300)) << mode;
+        EXPECT_TRUE(RowHolds(img, YOf(0), mode == kDisplayInEQ ? red : blue, 40, 300)) << mode;
     }
 }
 
 TEST_F(FStaticTest, HoverSelectsABandAndShowsTheMoveCursor)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     audio->GetInData(0)->SetEnabled(0);  // only the handles in input A's colour
     CFilter* band = PlaceInputBand(0, 1000, 240);  // -6 dB
     EditInput(0);
@@ -283,7 +284,7 @@ TEST_F(FStaticTest, HoverSelectsABandAndShowsTheMoveCursor)
 
 TEST_F(FStaticTest, BandDraggedFarAwayStopsAtTheClamps)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     CFilter* band = PlaceInputBand(0, 1000, 240);
     EditInput(0);
     const CPoint c = Grab(band);
@@ -305,7 +306,7 @@ TEST_F(FStaticTest, BandDraggedFarAwayStopsAtTheClamps)
 
 TEST_F(FStaticTest, BandwidthHandleDragSetsTheBandwidth)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     CFilter* band = PlaceInputBand(0, 1000, 390);  // +9 dB
     EditInput(0);
     Move(band->GetBandRect().CenterPoint());  // select it
@@ -321,7 +322,7 @@ TEST_F(FStaticTest, BandwidthHandleDragSetsTheBandwidth)
 // release ends the drag, so moving on without the button changes nothing.
 TEST_F(FStaticTest, ReleaseEndsABandwidthDragOverTheBandHandle)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     CFilter* band = PlaceInputBand(0, 1000, 390);
     EditInput(0);
     Move(band->GetBandRect().CenterPoint());
@@ -336,7 +337,7 @@ TEST_F(FStaticTest, ReleaseEndsABandwidthDragOverTheBandHandle)
 
 TEST_F(FStaticTest, ShelfOffersNoBandwidthHandles)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     CFilter* shelf = PlaceInputBand(0, 1000, 390);
     shelf->SetType(FILTER_HIGH_SHELF);
     EditInput(0);
@@ -357,12 +358,12 @@ TEST_F(FStaticTest, DragIsNoticedOnceAtTheNextTick)
         int mode;
         int band;
     };
-    for (Case c : {Case{2, 2}, Case{1, 3}}) {
-        SetUpGraph(1);
-        CFilter* band = c.mode == 1 ? audio->GetInData(1)->GetFilter(c.band) : audio->GetOutData(4)->GetFilter(c.band);
+    for (Case c : {Case{kDisplayOutEQ, 2}, Case{kDisplayInEQ, 3}}) {
+        SetUpGraph(kModelK480);
+        CFilter* band = c.mode == kDisplayInEQ ? audio->GetInData(1)->GetFilter(c.band) : audio->GetOutData(4)->GetFilter(c.band);
         band->SetFreq(500);
         band->SetGainIndex(360);
-        if (c.mode == 1)
+        if (c.mode == kDisplayInEQ)
             graph->SetInChannel(1);
         else
             graph->SetOutChannel(4);
@@ -392,7 +393,7 @@ TEST_F(FStaticTest, DragIsNoticedOnceAtTheNextTick)
 
 TEST_F(FStaticTest, WithoutNotifyWindowDragsChangeAndNobodyHears)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     graph->SetNotifyWnd(nullptr);
     CFilter* band = PlaceInputBand(0, 1000, 240);
     EditInput(0);
@@ -405,14 +406,14 @@ TEST_F(FStaticTest, WithoutNotifyWindowDragsChangeAndNobodyHears)
 
 TEST_F(FStaticTest, HighPassDraggedOntoTheLowPassStopsThere)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     CAudio_OutData* out = audio->GetOutData(2);
     CFilter* hp = out->GetHighPass();
     CFilter* lp = out->GetLowPass();
     hp->SetFreq(100);
     lp->SetFreq(1000);
     graph->SetOutChannel(2);
-    graph->SetMode(3);
+    graph->SetMode(kDisplayOutXover);
     const CPoint h = hp->GetBandRect().CenterPoint();
     Move(h);
     EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
@@ -433,10 +434,10 @@ TEST_F(FStaticTest, HighPassDraggedOntoTheLowPassStopsThere)
 
 TEST_F(FStaticTest, OverviewIgnoresPresses)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     CFilter* band = PlaceInputBand(0, 1000, 240);
-    graph->SetMode(1);
-    graph->SetMode(0);
+    graph->SetMode(kDisplayInEQ);
+    graph->SetMode(kDisplayOverview);
     const CPoint c = band->GetBandRect().CenterPoint();
     Move(c);
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
@@ -449,7 +450,7 @@ TEST_F(FStaticTest, OverviewIgnoresPresses)
 
 TEST_F(FStaticTest, PressOverEmptyPlotChangesNothing)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     CFilter* band = PlaceInputBand(0, 1000, 240);
     EditInput(0);
     Move(band->GetBandRect().CenterPoint());
@@ -467,7 +468,7 @@ TEST_F(FStaticTest, SmallModelsOfferOnlySixInputBands)
         int model;
         bool offered;
     };
-    for (Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
+    for (Case c : {Case{kModelK480, true}, Case{kModelK360, false}, Case{kModelK240, false}}) {
         for (int hidden : {6, 7}) {
             SetUpGraph(c.model);
             CFilter* sixth = PlaceInputBand(5, 200, 360);
@@ -488,15 +489,15 @@ TEST_F(FStaticTest, SmallModelsOfferOnlySixInputBands)
 // does not follow the pointer without the button.
 TEST_F(FStaticTest, ModeChangeDropsAGrabbedBand)
 {
-    SetUpGraph(1);
+    SetUpGraph(kModelK480);
     CFilter* band = PlaceInputBand(0, 1000, 240);
     EditInput(0);
     const CPoint c = Grab(band);
-    graph->SetMode(0);
+    graph->SetMode(kDisplayOverview);
     Release(c);
     Move(c);
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
-    graph->SetMode(1);
+    graph->SetMode(kDisplayInEQ);
     Move(c);
     Move({c.x + 100, c.y - 50});
     EXPECT_EQ(band->GetFreq(), 1000);
