@@ -48,7 +48,9 @@ bool CModelView::OpenConnection()
     m_bConnected = true;
     m_bWaiting = false;
     ShowLamp(true);
-    m_btnLink.setText(QStringLiteral("Link"));
+    // The K360 and K240 keep "Link/Unlink" in every state.
+    if (m_info.inputSource)
+        m_btnLink.setText(QStringLiteral("Link"));
     return true;
 }
 
@@ -67,7 +69,8 @@ bool CModelView::CloseConnection()
     m_btnConnection.setText(QStringLiteral("Connection"));
     m_btnConnection.SetState(1);
     ShowLamp(false);
-    m_btnLink.setText(QStringLiteral("Unlink"));
+    if (m_info.inputSource)
+        m_btnLink.setText(QStringLiteral("Unlink"));
     return closed;
 }
 
@@ -108,7 +111,10 @@ bool CModelView::ConnectTo(const QString& port, int deviceId)
     m_pAudio->SetDeviceId(deviceId);
     m_pAudio->ClearChangeFlags();
     m_btnConnection.setText(QStringLiteral("UnConnect"));
-    m_btnConnection.SetState(1);
+    // The K360 and K240 leave the button sunken, as the click left it,
+    // through the requests and the transfer box, until this handler ends.
+    if (m_info.raiseConnectionOnOpen)
+        m_btnConnection.SetState(1);
     RequestDeviceState();
     m_timers.SetTimer(kSendTimer, kSendPeriodMs);
     ReadProgramFromDevice(0);

@@ -41,6 +41,13 @@ protected:
         return static_cast<int>(std::count(t.begin(), t.end(), text));
     }
 
+    // The K480 writes "Link" and "Unlink" on its link display; the others
+    // keep "Link/Unlink".
+    QString LinkText(const char* k480) const
+    {
+        return Info().inputSource ? QString::fromLatin1(k480) : QStringLiteral("Link/Unlink");
+    }
+
     // The form as it is while disconnected.
     void ExpectReset()
     {
@@ -51,7 +58,7 @@ protected:
         EXPECT_FALSE(form->m_timers.IsRunning(CModelView::kSendTimer));
         EXPECT_EQ(Button(Info().connection).text(), "Connection");
         EXPECT_EQ(StateButton(Info().connection).GetState(), 1);
-        EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Unlink");
+        EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), LinkText("Unlink"));
         EXPECT_EQ(form->GetLamp().GetColour(), CDynamicLED::ID_LED_RED);
     }
 };
@@ -81,13 +88,17 @@ TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBef
     Image().GetOutData(0)->GetHighPass()->SetFreq(5000);
     EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Link/Unlink");
 
+    // The click has sunk the button; the K480 raises it once the port is
+    // open, the others only when the connect ends.
+    StateButton(Info().connection).SetState(0);
     int sentWhenFlagDropped = -1;
     bool boxUpAfterLastRead = false;
     RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
                 [&] {
                     EXPECT_TRUE(form->m_bConnected);
                     EXPECT_EQ(Button(Info().connection).text(), "UnConnect");
-                    EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Link");
+                    EXPECT_EQ(StateButton(Info().connection).GetState(), Info().raiseConnectionOnOpen ? 1 : 0);
+                    EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), LinkText("Link"));
                     EXPECT_EQ(form->GetLamp().GetColour(), CDynamicLED::ID_LED_GREEN);
                     EXPECT_TRUE(form->GetLamp().IsBlinking());
                     EXPECT_EQ(form->DisplayButton(Info().portDisplay).text(), fake->PortPath());
@@ -98,6 +109,7 @@ TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBef
                     boxUpAfterLastRead = form->m_DisplayDlg.isVisible();
                 });
     EXPECT_TRUE(boxUpAfterLastRead);  // it closed on its own next tick
+    EXPECT_EQ(StateButton(Info().connection).GetState(), 1);
     EXPECT_FALSE(form->m_DisplayDlg.isVisible());
     ASSERT_TRUE(PumpUntilIdle());
 
@@ -124,6 +136,9 @@ TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBef
         EXPECT_TRUE(IsMeterPoll(std::vector<std::uint8_t>(Sent()[i].begin(), Sent()[i].end()))) << i;
     EXPECT_EQ(Image().GetDeviceId(), 1);
     EXPECT_TRUE(m_recorder->Texts().empty());
+
+    EXPECT_TRUE(form->CloseConnection());
+    EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), LinkText("Unlink"));
 }
 
 TEST_F(ConnectionTest, AnEditDuringTheConnectBatchWaitsUntilOneFrameIsLeft)
@@ -175,7 +190,9 @@ TEST_F(ConnectionTest, EditsBecomeOneFrameOnTheNextTickAndFaderMovesCoalesce)
     EXPECT_EQ(Image().GetInData(0)->GetGain(), gain);
 }
 
-TEST_F(ConnectionTest, MetersShowTheLevelsOfTheMeterReply)
+// Meter values 0 to 3 are inputs A to D and 4 to 11 outputs 1 to 8 on every
+// model; a form shows those of its own channels.
+TEST_P(ConnectSequenceTest, MetersShowTheLevelsOfTheModelsChannels)
 {
     ASSERT_TRUE(Connect());
     fake->SetMeters(QByteArray::fromHex("0102030405060708090a0b0c"));  // levels 1 to 12
@@ -188,9 +205,9 @@ TEST_F(ConnectionTest, MetersShowTheLevelsOfTheMeterReply)
         return true;
     };
     const int levels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < Info().inputs; ++i)
         EXPECT_TRUE(shows(form->InStrip(i).m_meter, levels[i])) << i;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < Info().outputs; ++i)
         EXPECT_TRUE(shows(form->OutStrip(i).m_meter, levels[4 + i])) << i;
 }
 
