@@ -7,6 +7,7 @@
 // It runs until interrupted.
 
 #include "fake/FakeProcessor.h"
+#include "model/ModelValues.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,15 +17,13 @@
 
 namespace {
 
+// A model by its name ("K480") or its code ("1"); 0 for neither.
 int ParseModel(const QString& text)
 {
     const QString t = text.toUpper();
-    if (t == "1" || t == "K480")
-        return 1;
-    if (t == "2" || t == "K360")
-        return 2;
-    if (t == "3" || t == "K240")
-        return 3;
+    for (int model : {kModelK480, kModelK360, kModelK240})
+        if (t == QString::number(model) || t == QLatin1String(GetModelValues(model).name))
+            return model;
     return 0;
 }
 
