@@ -430,11 +430,9 @@ void CModelView::OnBitmapSliderMoved(int id, int pos)
     OnBitmapSliderMoving(id, pos);
 }
 
-// The channel dialogs are opened once their classes exist; until then their
+// The settings dialogs are opened once their classes exist; until then their
 // buttons do nothing.
-void CModelView::OpenInEQDlg(int) {}
 void CModelView::OpenInDataDlg(int) {}
-void CModelView::OpenOutEQDlg(int) {}
 void CModelView::OpenOutDataDlg(int) {}
 
 void CModelView::CloseDialog(int slot)
@@ -454,11 +452,8 @@ void CModelView::CloseChildDialogs()
         CloseDialog(m_info.OutEQSlot(i));
         CloseDialog(m_info.OutDataSlot(i));
     }
-}
-
-void CModelView::OnCurveDragged(int, int)
-{
-    // The channel dialogs a drag refreshes are not there yet.
+    // No dialog edits a channel on the graph any more.
+    m_Graph.SetMode(0);
 }
 
 void CModelView::DeviceDialogDone(CStateButton& button)

@@ -224,6 +224,11 @@ private:
     // The pump's and the lost port's message, once the form has been reset.
     static void ShowPortFailure();
 
+    // EQ dialogs (ModelViewEQ.cpp).
+    template <class Dlg>
+    void OpenEQDlg(int slot, int channel, int mode);
+    void RefreshEQBand(int slot, int band);
+
     const CModelInfo& m_info;
 
     CFStatic m_Graph;

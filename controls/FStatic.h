@@ -51,6 +51,7 @@ public:
     void SetOutChannel(int index);
     int GetInChannel() const { return m_nInChannel; }
     int GetOutChannel() const { return m_nOutChannel; }
+    int GetMode() const { return m_nMode; }
 
     // Redraws the plot for the current mode; callers use it after every
     // change of a channel or filter.

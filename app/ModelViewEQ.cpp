@@ -1,0 +1,80 @@
+// The form's side of the EQ dialogs: opening one per channel and kind, and
+// handing a drag on the graph back to the dialog that shows the dragged band.
+#include "app/ModelView.h"
+
+#include "dialogs/InEQDlg.h"
+#include "dialogs/OutEQDlg.h"
+
+namespace {
+
+// The graph's display modes, which are also the kinds of its drag notices.
+constexpr int kInEQMode = 1;
+constexpr int kOutEQMode = 2;
+
+}  // namespace
+
+template <class Dlg>
+void CModelView::OpenEQDlg(int slot, int channel, int mode)
+{
+    auto* dlg = qobject_cast<CEQDlg*>(m_pDlg[slot].data());
+    if (dlg == nullptr) {
+        dlg = new Dlg(this);
+        dlg->m_pData = m_pAudio;
+        dlg->m_pView = this;
+        m_Graph.SetMode(mode);
+        dlg->m_pCurve = &m_Graph;
+        if (!dlg->Create(this)) {
+            delete dlg;
+            return;
+        }
+        m_pDlg[slot] = dlg;
+    } else {
+        dlg->m_pData = m_pAudio;
+        m_Graph.SetMode(mode);
+    }
+    dlg->m_pCurve = &m_Graph;
+    // Selecting the channel again reloads every band from the image.
+    dlg->SelectChannel(channel);
+    dlg->setAttribute(Qt::WA_ShowWithoutActivating);
+    dlg->show();
+}
+
+void CModelView::OpenInEQDlg(int input)
+{
+    if (input >= 0 && input < m_info.inputs)
+        OpenEQDlg<CInEQDlg>(m_info.InEQSlot(input), input, kInEQMode);
+}
+
+void CModelView::OpenOutEQDlg(int output)
+{
+    if (output >= 0 && output < m_info.outputs)
+        OpenEQDlg<COutEQDlg>(m_info.OutEQSlot(output), output, kOutEQMode);
+}
+
+void CModelView::RefreshEQBand(int slot, int band)
+{
+    // A dialog closed between the drag and the notice has left its slot.
+    if (auto* dlg = qobject_cast<CEQDlg*>(m_pDlg[slot].data()))
+        dlg->RefreshBand(band);
+}
+
+void CModelView::OnCurveDragged(int item, int kind)
+{
+    switch (kind) {
+    case kInEQMode: {
+        const int input = m_Graph.GetInChannel();
+        if (input >= 0 && input < m_info.inputs)
+            RefreshEQBand(m_info.InEQSlot(input), item);
+        break;
+    }
+    case kOutEQMode: {
+        const int output = m_Graph.GetOutChannel();
+        if (output >= 0 && output < m_info.outputs)
+            RefreshEQBand(m_info.OutEQSlot(output), item);
+        break;
+    }
+    default:
+        // Any other kind is ignored.
+        break;
+    }
+}

@@ -1,0 +1,137 @@
+#pragma once
+// What the input and the output EQ dialogs share. One modeless dialog edits
+// the parametric EQ bands of one channel of the form's device image in place,
+// through the filters' setters, which mark each filter changed for the form's
+// send service; the dialog sends nothing itself. Every band column has a type
+// list, a shelf slope list, frequency, bandwidth, Q and gain fields with
+// their spins, frequency, bandwidth and gain knobs and an OFF button.
+//
+// Values written by the dialog itself (opening, reselecting, a refresh after
+// a drag on the graph) go through setters that notify nobody; only the
+// controls' own user notices (a committed field, a spin step, a knob turn, a
+// list choice, a click) reach the handlers below. Every handler looks the
+// channel and its filter up afresh and keeps no value between two events.
+//
+// CInEQDlg and COutEQDlg give what differs: the channel kind, captions,
+// identifiers, graph mode, slot in the form's table and a few rules.
+
+#include "app/Dialog.h"
+#include "dialogs/EQBand.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CAudio_Channel;
+class CAudio_Data;
+class CFStatic;
+class CFilter;
+class CModelView;
+
+struct CEQDlgInfo {
+    int templateId;
+    int bands;      // band columns in the template
+    int graphMode;  // the graph's display mode while it edits this kind
+    CEQBandIds ids;
+};
+
+class CEQDlg : public CDialog {
+    Q_OBJECT
+public:
+    ~CEQDlg() override;
+
+    // Loads every band of the channel into the controls, tells the graph the
+    // channel (its mode stays) and sets the caption; returns the channel's
+    // band count (its filter count less the two crossovers).
+    int SelectChannel(int channel);
+    // Reloads one band after a drag on the graph changed its filter; the
+    // type, the slope and the shelf layout stay (a drag changes neither).
+    void RefreshBand(int band);
+    // As the close box.
+    void CloseDialog();
+
+    int GetBandColumns() const { return static_cast<int>(m_bands.size()); }
+    CEQBand& Band(int i) { return *m_bands[i]; }
+
+    // One operation per band control, called with the band's number.
+    void OnBypassToggle(int band);
+    void OnTypeChange(int band);
+    void OnFreqChange(int band);
+    void OnBandwidthChange(int band);
+    void OnQChange(int band);
+    void OnGainChange(int band);
+    void OnSlopeChange(int band);
+    void OnFreqKnob(int band);
+    void OnBandwidthKnob(int band);
+    void OnGainKnob(int band);
+    // Knob notices; id is the knob's identifier, the value is read from the
+    // knob itself. Other identifiers are ignored. The result is 0.
+    int OnKnobMoving(int id, int value);
+    int OnKnobKeyMove(int id, int value);
+    // A mouse click into the dialog: the graph edits this dialog's channel.
+    void OnActivate();
+
+    // Links set by the opening form; the dialog owns none of them. The form
+    // closes its dialogs before its image or graph go away.
+    QPointer<CModelView> m_pView;
+    CAudio_Data* m_pData = nullptr;
+    QPointer<CFStatic> m_pCurve;
+    int m_nChannel = 0;
+
+protected:
+    CEQDlg(const CEQDlgInfo& info, QWidget* parent);
+
+    // What differs between the twins.
+    virtual CAudio_Channel* GetChannel() const = 0;
+    // SetInChannel or SetOutChannel with m_nChannel.
+    virtual void ShowChannelOnGraph(CFStatic& graph) const = 0;
+    virtual bool IsGraphOnChannel(const CFStatic& graph) const = 0;
+    // The caption of a channel; empty for a number that names none.
+    virtual QString ChannelCaption(int channel) const = 0;
+    // This dialog's slot in the form's dialog table.
+    virtual int OwnSlot(const CModelView& view) const = 0;
+    // Band columns the user sees on this model.
+    virtual int ShownBands() const = 0;
+    // Where the gain knob of a band stands after RefreshBand.
+    virtual int RefreshedGainKnob(const CFilter& band) const = 0;
+
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnClose() override;
+    // Esc never closes the dialog.
+    void OnCancel() override;
+    bool PreTranslateMessage(QEvent* e) override;
+    // No Tab navigation between the controls.
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void SetupForModel();
+    void SetupControls4x8();
+    void SetupControlsSmall();
+    void SetupControls(int bandwidthType, int qType, int maxBandwidth);
+    void PlaceWindow();
+    void ConnectBand(int band);
+    // The window goes: its slot in the form's table is cleared and the
+    // object deleted once control is back in the event loop.
+    void DestroyWindow();
+    void PostNcDestroy();
+
+    CFilter* GetBandFilter(int band) const;
+    void LoadBand(int band, const CFilter& f);
+    void ShowShelfLayout(int band, bool shelf);
+    void ShowOn(CEQBand& b, bool on);
+    // A bypassed band's gain field shows 0.0 while the filter keeps its gain.
+    void ShowBypassedGain(CEQBand& b);
+    void SetFreqHeld(int band, CFilter& f, int hz);
+    void DrawGraph();
+    int KnobBand(int id, int base) const;
+
+    const CEQDlgInfo& m_info;
+    std::vector<std::unique_ptr<CEQBand>> m_bands;
+    int m_nShownBands = 0;
+    bool m_bClosing = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The EQ dialog of one output channel (template 154): its 6 bands on every
+// model. The graph edits it in output EQ mode.
+
+#include "dialogs/EQDlg.h"
+
+class COutEQDlg : public CEQDlg {
+    Q_OBJECT
+public:
+    static const CEQDlgInfo kInfo;
+
+    explicit COutEQDlg(QWidget* parent = nullptr);
+
+protected:
+    CAudio_Channel* GetChannel() const override;
+    void ShowChannelOnGraph(CFStatic& graph) const override;
+    bool IsGraphOnChannel(const CFStatic& graph) const override;
+    QString ChannelCaption(int channel) const override;
+    int OwnSlot(const CModelView& view) const override;
+    int ShownBands() const override { return kInfo.bands; }
+    // The knob shows the band's kept gain, bypassed or not.
+    int RefreshedGainKnob(const CFilter& band) const override;
+};
