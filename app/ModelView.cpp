@@ -453,7 +453,7 @@ void CModelView::CloseChildDialogs()
         CloseDialog(m_info.OutDataSlot(i));
     }
     // No dialog edits a channel on the graph any more.
-    m_Graph.SetMode(0);
+    m_Graph.SetMode(kDisplayOverview);
 }
 
 void CModelView::DeviceDialogDone(CStateButton& button)

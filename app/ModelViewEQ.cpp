@@ -4,14 +4,7 @@
 
 #include "dialogs/InEQDlg.h"
 #include "dialogs/OutEQDlg.h"
-
-namespace {
-
-// The graph's display modes, which are also the kinds of its drag notices.
-constexpr int kInEQMode = 1;
-constexpr int kOutEQMode = 2;
-
-}  // namespace
+#include "model/ModelValues.h"
 
 template <class Dlg>
 void CModelView::OpenEQDlg(int slot, int channel, int mode)
@@ -42,13 +35,13 @@ void CModelView::OpenEQDlg(int slot, int channel, int mode)
 void CModelView::OpenInEQDlg(int input)
 {
     if (input >= 0 && input < m_info.inputs)
-        OpenEQDlg<CInEQDlg>(m_info.InEQSlot(input), input, kInEQMode);
+        OpenEQDlg<CInEQDlg>(m_info.InEQSlot(input), input, kDisplayInEQ);
 }
 
 void CModelView::OpenOutEQDlg(int output)
 {
     if (output >= 0 && output < m_info.outputs)
-        OpenEQDlg<COutEQDlg>(m_info.OutEQSlot(output), output, kOutEQMode);
+        OpenEQDlg<COutEQDlg>(m_info.OutEQSlot(output), output, kDisplayOutEQ);
 }
 
 void CModelView::RefreshEQBand(int slot, int band)
@@ -60,14 +53,15 @@ void CModelView::RefreshEQBand(int slot, int band)
 
 void CModelView::OnCurveDragged(int item, int kind)
 {
+    // The kind is the graph's display mode while it was dragged.
     switch (kind) {
-    case kInEQMode: {
+    case kDisplayInEQ: {
         const int input = m_Graph.GetInChannel();
         if (input >= 0 && input < m_info.inputs)
             RefreshEQBand(m_info.InEQSlot(input), item);
         break;
     }
-    case kOutEQMode: {
+    case kDisplayOutEQ: {
         const int output = m_Graph.GetOutChannel();
         if (output >= 0 && output < m_info.outputs)
             RefreshEQBand(m_info.OutEQSlot(output), item);

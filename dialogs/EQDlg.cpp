@@ -5,6 +5,7 @@
 #include "controls/NumType.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 #include "model/ValueLimits.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@ namespace {
 const QColor kBackground(48, 54, 68);
 // Where the dialog opens, in screen pixels, below the form's graph.
 constexpr QPoint kWindowPos(10, 450);
-constexpr int kGraphOverview = 0;
 const QColor kOnFace(0, 141, 12);
 const QColor kOffFace(187, 47, 35);
 
@@ -121,23 +121,28 @@ void CEQDlg::ConnectBand(int i)
     }
 }
 
+const CModelValues& CEQDlg::ModelValues() const
+{
+    return GetModelValues(m_pData ? m_pData->GetModel() : kModelK480);
+}
+
 void CEQDlg::SetupForModel()
 {
-    const int model = m_pData ? m_pData->GetModel() : 1;
-    if (model == 2 || model == 3)
-        SetupControlsSmall();
-    else
+    // The K480 steps the bandwidth by 0.01 octave, the K360 and K240 by 0.05.
+    if (ModelValues().model == kModelK480)
         SetupControls4x8();
+    else
+        SetupControlsSmall();
 }
 
 void CEQDlg::SetupControls4x8()
 {
-    SetupControls(NUMTYPE_BW_FINE, NUMTYPE_Q_FINE, ValueLimits::MaxBandwidthIndex(1));
+    SetupControls(NUMTYPE_BW_FINE, NUMTYPE_Q_FINE, ModelValues().bandwidthMax);
 }
 
 void CEQDlg::SetupControlsSmall()
 {
-    SetupControls(NUMTYPE_BW_COARSE, NUMTYPE_Q_COARSE, ValueLimits::MaxBandwidthIndex(2));
+    SetupControls(NUMTYPE_BW_COARSE, NUMTYPE_Q_COARSE, ModelValues().bandwidthMax);
 }
 
 void CEQDlg::SetupControls(int bandwidthType, int qType, int maxBandwidth)
@@ -548,7 +553,7 @@ void CEQDlg::OnClose()
     if (QWidget* focused = focusWidget(); focused != nullptr && focused != this)
         setFocus(Qt::OtherFocusReason);
     if (m_pCurve)
-        m_pCurve->SetMode(kGraphOverview);
+        m_pCurve->SetMode(kDisplayOverview);
     DestroyWindow();
 }
 

@@ -29,6 +29,7 @@ class CAudio_Data;
 class CFStatic;
 class CFilter;
 class CModelView;
+struct CModelValues;
 
 struct CEQDlgInfo {
     int templateId;
@@ -109,6 +110,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    const CModelValues& ModelValues() const;
     void SetupForModel();
     void SetupControls4x8();
     void SetupControlsSmall();

@@ -4,13 +4,11 @@
 #include "controls/FStatic.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 
 namespace {
 
 constexpr int kInputs = 4;  // CH A to CH D
-// The K360 and K240 show and edit six of an input's eight bands, as their
-// graph does.
-constexpr int kSmallModelBands = 6;
 constexpr int kCentreGain = 300;
 
 }  // namespace
@@ -18,7 +16,7 @@ constexpr int kCentreGain = 300;
 const CEQDlgInfo CInEQDlg::kInfo = {
     .templateId = 153,
     .bands = 8,
-    .graphMode = 1,  // input EQ
+    .graphMode = kDisplayInEQ,
     .ids = {.frame = 2270, .type = 2170, .slope = 2210, .freq = 2180, .freqSpin = 2230, .freqKnob = 2630,
             .bandwidth = 2190, .bandwidthSpin = 2240, .bandwidthKnob = 2640, .q = 2360, .qSpin = 2380,
             .gain = 2200, .gainSpin = 2250, .gainKnob = 2650, .off = 2620, .unit = 2280, .qLabel = 2370,
@@ -56,8 +54,8 @@ int CInEQDlg::OwnSlot(const CModelView& view) const
 
 int CInEQDlg::ShownBands() const
 {
-    const bool small = m_pData && (m_pData->GetModel() == 2 || m_pData->GetModel() == 3);
-    return small ? kSmallModelBands : kInfo.bands;
+    // The K360 and K240 show six of the eight, as their graph does.
+    return m_pData ? GetModelValues(m_pData->GetModel()).inEQBands : kInfo.bands;
 }
 
 int CInEQDlg::RefreshedGainKnob(const CFilter& band) const

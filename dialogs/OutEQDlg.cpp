@@ -4,6 +4,7 @@
 #include "controls/FStatic.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int kOutputs = 8;  // OUT1 to OUT8
 const CEQDlgInfo COutEQDlg::kInfo = {
     .templateId = 154,
     .bands = 6,
-    .graphMode = 2,  // output EQ
+    .graphMode = kDisplayOutEQ,
     .ids = {.frame = 1216, .type = 1222, .slope = 1270, .freq = 2310, .freqSpin = 2320, .freqKnob = 2660,
             .bandwidth = 1246, .bandwidthSpin = 2330, .bandwidthKnob = 2670, .q = 2390, .qSpin = 2396,
             .gain = 1252, .gainSpin = 1258, .gainKnob = 2680, .off = 2610, .unit = 1240, .qLabel = 2402,
