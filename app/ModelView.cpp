@@ -3,6 +3,7 @@
 #include "app/Dialog.h"
 #include "app/Document.h"
 #include "app/MainFrame.h"
+#include "app/PreTranslate.h"
 #include "app/Wyx48App.h"
 #include "controls/NumType.h"
 #include "controls/Theme.h"
@@ -479,15 +480,9 @@ void CModelView::OnEsc()
 
 bool CModelView::PreTranslateMessage(QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        // The focus leaves the control, which commits an edit being typed.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
-            setFocus(Qt::OtherFocusReason);
-    }
     // The key goes on to the focused control; the form itself does no
     // dialog-key handling.
-    return false;
+    return FocusWindowOnEnterOrEsc(*this, e);
 }
 
 bool CModelView::focusNextPrevChild(bool)
@@ -499,7 +494,7 @@ void CModelView::keyPressEvent(QKeyEvent* e)
 {
     // A Tab the focused control left alone ends here instead of moving the
     // focus from a window further up.
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+    if (IsTabKey(e->key()))
         e->accept();
     else
         CFormView::keyPressEvent(e);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 CPreTranslate::CPreTranslate(QWidget& owner, std::function<bool(QEvent*)> hook)
@@ -19,4 +20,19 @@ bool CPreTranslate::eventFilter(QObject* receiver, QEvent* event)
     if (!w || (w != &m_owner && !m_owner.isAncestorOf(w)))
         return false;
     return m_hook(event);
+}
+
+bool FocusWindowOnEnterOrEsc(QWidget& window, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+            window.setFocus(Qt::OtherFocusReason);
+    }
+    return false;
+}
+
+bool IsTabKey(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }

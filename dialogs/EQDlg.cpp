@@ -1,6 +1,7 @@
 #include "dialogs/EQDlg.h"
 
 #include "app/ModelView.h"
+#include "app/PreTranslate.h"
 #include "controls/FStatic.h"
 #include "controls/NumType.h"
 #include "model/AudioData.h"
@@ -349,46 +350,58 @@ void CEQDlg::OnTypeChange(int band)
 
 void CEQDlg::OnFreqChange(int band)
 {
-    CFilter* f = GetBandFilter(band);
-    if (f == nullptr)
-        return;
-    const int hz = Band(band).m_spinFreq.GetPos();
-    if (IsLowShelf(*f) && hz > kLowShelfMaxFreq) {
-        SetFreqHeld(band, *f, kLowShelfMaxFreq);
+    if (CFilter* f = GetBandFilter(band))
+        ApplyFreq(band, *f, Band(band).m_spinFreq.GetPos(), false);
+}
+
+void CEQDlg::OnFreqKnob(int band)
+{
+    if (CFilter* f = GetBandFilter(band))
+        ApplyFreq(band, *f, Band(band).m_knobFreq.GetFreq(), true);
+}
+
+void CEQDlg::ApplyFreq(int band, CFilter& f, int hz, bool fromKnob)
+{
+    CEQBand& b = Band(band);
+    if (IsLowShelf(f) && hz > kLowShelfMaxFreq) {
+        SetFreqHeld(band, f, kLowShelfMaxFreq);
         DrawGraph();
-    } else if (hz != f->GetFreq()) {
-        f->SetFreq(hz);
-        Band(band).m_knobFreq.SetFreq(hz);
+    } else if (hz != f.GetFreq()) {
+        f.SetFreq(hz);
+        // The knob the user turned stays where it is.
+        if (fromKnob)
+            b.m_spinFreq.SetPos(hz);
+        else
+            b.m_knobFreq.SetFreq(hz);
         DrawGraph();
     }
 }
 
 void CEQDlg::OnBandwidthChange(int band)
 {
-    CFilter* f = GetBandFilter(band);
-    if (f == nullptr)
-        return;
-    CEQBand& b = Band(band);
-    const int bw = b.m_spinBandwidth.GetPos();
-    if (bw == f->GetBandwidthIndex())
-        return;
-    b.m_spinQ.SetPos(bw);
-    f->SetBandwidthIndex(bw);
-    b.m_knobBandwidth.SetValue(bw);
-    DrawGraph();
+    ApplyBandwidth(band, Band(band).m_spinBandwidth.GetPos());
 }
 
 void CEQDlg::OnQChange(int band)
 {
-    CFilter* f = GetBandFilter(band);
-    if (f == nullptr)
-        return;
-    CEQBand& b = Band(band);
     // A typed Q is already the bandwidth index (the field turned it).
-    const int bw = b.m_spinQ.GetPos();
-    if (bw == f->GetBandwidthIndex())
+    ApplyBandwidth(band, Band(band).m_spinQ.GetPos());
+}
+
+void CEQDlg::OnBandwidthKnob(int band)
+{
+    ApplyBandwidth(band, Band(band).m_knobBandwidth.GetValue());
+}
+
+void CEQDlg::ApplyBandwidth(int band, int bw)
+{
+    CFilter* f = GetBandFilter(band);
+    if (f == nullptr || bw == f->GetBandwidthIndex())
         return;
+    // One index, shown by the bandwidth field, the Q field and the knob.
+    CEQBand& b = Band(band);
     b.m_spinBandwidth.SetPos(bw);
+    b.m_spinQ.SetPos(bw);
     b.m_knobBandwidth.SetValue(bw);
     f->SetBandwidthIndex(bw);
     DrawGraph();
@@ -396,16 +409,24 @@ void CEQDlg::OnQChange(int band)
 
 void CEQDlg::OnGainChange(int band)
 {
+    ApplyGain(band, Band(band).m_spinGain.GetPos());
+}
+
+void CEQDlg::OnGainKnob(int band)
+{
+    ApplyGain(band, Band(band).m_knobGain.GetValue());
+}
+
+void CEQDlg::ApplyGain(int band, int g)
+{
     CFilter* f = GetBandFilter(band);
-    if (f == nullptr)
+    if (f == nullptr || g == f->GetGainIndex())
         return;
     CEQBand& b = Band(band);
-    const int g = b.m_spinGain.GetPos();
-    if (g == f->GetGainIndex())
-        return;
     // 0 dB bypasses the band, any other gain switches it on.
     ShowOn(b, g != kZeroGainIndex);
     f->SetGainIndex(g);
+    b.m_spinGain.SetPos(g);
     b.m_knobGain.SetValue(g);
     DrawGraph();
 }
@@ -419,53 +440,6 @@ void CEQDlg::OnSlopeChange(int band)
     if (slope < 0 || slope == f->GetSlope())
         return;
     f->SetSlope(slope);
-    DrawGraph();
-}
-
-void CEQDlg::OnFreqKnob(int band)
-{
-    CFilter* f = GetBandFilter(band);
-    if (f == nullptr)
-        return;
-    CEQBand& b = Band(band);
-    const int hz = b.m_knobFreq.GetFreq();
-    if (IsLowShelf(*f) && hz > kLowShelfMaxFreq) {
-        SetFreqHeld(band, *f, kLowShelfMaxFreq);
-        DrawGraph();
-    } else if (hz != f->GetFreq()) {
-        f->SetFreq(hz);
-        b.m_spinFreq.SetPos(hz);
-        DrawGraph();
-    }
-}
-
-void CEQDlg::OnBandwidthKnob(int band)
-{
-    CFilter* f = GetBandFilter(band);
-    if (f == nullptr)
-        return;
-    CEQBand& b = Band(band);
-    const int bw = b.m_knobBandwidth.GetValue();
-    if (bw == f->GetBandwidthIndex())
-        return;
-    b.m_spinQ.SetPos(bw);
-    b.m_spinBandwidth.SetPos(bw);
-    f->SetBandwidthIndex(bw);
-    DrawGraph();
-}
-
-void CEQDlg::OnGainKnob(int band)
-{
-    CFilter* f = GetBandFilter(band);
-    if (f == nullptr)
-        return;
-    CEQBand& b = Band(band);
-    const int g = b.m_knobGain.GetValue();
-    if (g == f->GetGainIndex())
-        return;
-    ShowOn(b, g != kZeroGainIndex);
-    f->SetGainIndex(g);
-    b.m_spinGain.SetPos(g);
     DrawGraph();
 }
 
@@ -515,14 +489,7 @@ bool CEQDlg::eventFilter(QObject* watched, QEvent* e)
 
 bool CEQDlg::PreTranslateMessage(QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        // The focus leaves the field, which commits what was typed; the key
-        // then goes on to its control, and closes nothing.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
-            setFocus(Qt::OtherFocusReason);
-    }
-    return false;
+    return FocusWindowOnEnterOrEsc(*this, e);
 }
 
 bool CEQDlg::focusNextPrevChild(bool)
@@ -535,8 +502,7 @@ void CEQDlg::keyPressEvent(QKeyEvent* e)
     // Enter, Esc and Tab end here: no default button, no closing, no moving
     // between the controls.
     const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Tab ||
-        key == Qt::Key_Backtab)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || IsTabKey(key))
         e->accept();
     else
         CDialog::keyPressEvent(e);

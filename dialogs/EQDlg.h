@@ -129,6 +129,10 @@ private:
     // A bypassed band's gain field shows 0.0 while the filter keeps its gain.
     void ShowBypassedGain(CEQBand& b);
     void SetFreqHeld(int band, CFilter& f, int hz);
+    // What a field, its spin and its knob change alike.
+    void ApplyFreq(int band, CFilter& f, int hz, bool fromKnob);
+    void ApplyBandwidth(int band, int bw);
+    void ApplyGain(int band, int g);
     void DrawGraph();
     int KnobBand(int id, int base) const;
 

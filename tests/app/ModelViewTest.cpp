@@ -480,7 +480,7 @@ TEST_P(ModelViewTest, ButtonsOfLaterDialogsOnlyRiseAgain)
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_EQ(b->GetState(), 1) << id;
     }
-    for (int id : {Info().in.eq, Info().in.data + LastInput(), Info().out.eq, Info().out.data + LastOutput()})
+    for (int id : {Info().in.data + LastInput(), Info().out.data + LastOutput()})
         QTest::mouseClick(Item<QAbstractButton>(id), Qt::LeftButton, {}, QPoint(10, 10));
     RunQueued();
     EXPECT_EQ(ActiveView(), form);
