@@ -1,15 +1,13 @@
 #pragma once
-// A model form opened from the start page, as the user opens it, with helpers
-// to open its EQ dialogs by their strip buttons and to drive their controls
-// with real mouse and key events.
+// A model form opened from the start page, with helpers to open its EQ
+// dialogs by their strip buttons and to drive their controls with real mouse
+// and key events.
 
-#include "app/ModelView.h"
-#include "app/WyxCaptionView.h"
 #include "dialogs/InEQDlg.h"
 #include "dialogs/OutEQDlg.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
-#include "tests/app/ShellFixture.h"
+#include "tests/app/ModelFormFixture.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -19,29 +17,8 @@
 #include <string>
 #include <vector>
 
-class EQDlgTest : public ShellTest {
+class EQDlgTest : public ModelFormTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        Start(false);
-    }
-
-    // The start page's button of a model (WyxCaptionView::IDC_SELECT_*).
-    void OpenForm(int selectButton)
-    {
-        auto* page = dynamic_cast<WyxCaptionView*>(ActiveView());
-        ASSERT_NE(page, nullptr);
-        QTest::mouseClick(qobject_cast<QAbstractButton*>(page->GetDlgItem(selectButton)), Qt::LeftButton);
-        RunQueued();
-        form = dynamic_cast<CModelView*>(ActiveView());
-        ASSERT_NE(form, nullptr);
-        Main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    }
-
-    CAudio_Data& Image() { return *form->m_pAudio; }
-    const CModelInfo& Info() { return form->GetModelInfo(); }
     CFStatic& Graph() { return form->GetGraph(); }
 
     // The strip's EQ button, clicked.
@@ -132,5 +109,4 @@ protected:
             QTest::keyClick(&list, Qt::Key_Up);
     }
 
-    CModelView* form = nullptr;
 };

@@ -1,19 +1,21 @@
 #include "EQDlgFixture.h"
 
+#include "app/DialogTemplate.h"
 #include "controls/FreqScale.h"
 #include "controls/TimerSet.h"
 #include "model/DataDefine.h"
+#include "model/ModelValues.h"
 
-#include <QCloseEvent>
 
 namespace {
 
-constexpr int kK480 = WyxCaptionView::IDC_SELECT_4X8;
-
 // One band of a channel set through the filter's setters, then the change
-// flags lowered, as if the image had come from the device.
-CFilter& PlaceBand(CAudio_Data& image, CAudio_Channel& ch, int band, int type, int hz, int gainIndex, int bw = 95)
+// flags lowered, as if the image had come from the device. The bandwidth
+// index defaults to one octave in the model's steps.
+CFilter& PlaceBand(CAudio_Data& image, CAudio_Channel& ch, int band, int type, int hz, int gainIndex, int bw = -1)
 {
+    if (bw < 0)
+        bw = image.GetModel() == kModelK480 ? 95 : 19;
     CFilter& f = *ch.GetFilter(band);
     f.SetType(type);
     f.SetFreq(hz);
@@ -23,36 +25,65 @@ CFilter& PlaceBand(CAudio_Data& image, CAudio_Channel& ch, int band, int type, i
     return f;
 }
 
+// The tests that hold on the K480 alone.
+class EQDlgK480Test : public EQDlgTest {};
+
 }  // namespace
 
-TEST_F(EQDlgTest, OpeningAndReselectingRaiseNoFlagAndReloadFromTheImage)
+INSTANTIATE_TEST_SUITE_P(Forms, EQDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, EQDlgK480Test, ::testing::Values(kModelForms[0]), ModelFormName);
+
+TEST_P(EQDlgTest, OpeningAndReselectingRaiseNoFlagAndReloadFromTheImage)
 {
     struct Case {
         bool input;
         int channel;
-        const char* caption;
+        QString caption;
         int mode;
-        int bands;
+        int columns;  // in the template
+        int shown;    // on this model
     };
-    OpenForm(kK480);
-    for (Case c : {Case{true, 0, "EQ>>CH A", 1, 8}, Case{true, 3, "EQ>>CH D", 1, 8},
-                   Case{false, 0, "EQ>>OUT1", 2, 6}, Case{false, 7, "EQ>>OUT8", 2, 6}}) {
-        SCOPED_TRACE(c.caption);
+    const int inBands = Info().inEQBands;
+    const Case cases[] = {
+        {true, 0, "EQ>>CH A", kDisplayInEQ, 8, inBands},
+        {true, LastInput(), QStringLiteral("EQ>>CH %1").arg(QChar('A' + LastInput())), kDisplayInEQ, 8, inBands},
+        {false, 0, "EQ>>OUT1", kDisplayOutEQ, 6, 6},
+        {false, LastOutput(), QStringLiteral("EQ>>OUT%1").arg(LastOutput() + 1), kDisplayOutEQ, 6, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
         CAudio_Channel& ch = Channel(c.input, c.channel);
         PlaceBand(Image(), ch, 1, FILTER_HIGH_SHELF, 4000, 360);
         PlaceBand(Image(), ch, 2, FILTER_PEQ, 250, 300);  // 0 dB: bypassed
-        ch.GetFilter(2)->SetGainIndex(300);
-        Image().ClearChangeFlags();
+        if (c.input)
+            PlaceBand(Image(), ch, 7, FILTER_LOW_SHELF, 100, 330);  // hidden on the K360 and K240
 
         CEQDlg* dlg = OpenEQ(c.input, c.channel);
         ASSERT_NE(dlg, nullptr);
         EXPECT_TRUE(dlg->isVisible());
         EXPECT_EQ(dlg->windowTitle(), c.caption);
-        EXPECT_EQ(dlg->GetBandColumns(), c.bands);
+        EXPECT_EQ(dlg->GetBandColumns(), c.columns);
         EXPECT_EQ(Graph().GetMode(), c.mode);
         EXPECT_EQ(c.input ? Graph().GetInChannel() : Graph().GetOutChannel(), c.channel);
         EXPECT_EQ(dlg->pos(), QPoint(10, 450));
         EXPECT_EQ(ChangedFlags(), std::vector<std::string>{});
+
+        // Exactly the model's bands are shown, and the window ends after
+        // the last of them with the margin it has before the first.
+        for (int i = 0; i < c.columns; ++i) {
+            EXPECT_EQ(dlg->Band(i).m_editGain.isVisible(), i < c.shown) << i;
+            for (QWidget* w : dlg->Band(i).Widgets()) {
+                if (i >= c.shown) {
+                    EXPECT_FALSE(w->isVisible()) << i << " " << w->objectName().toStdString();
+                }
+            }
+        }
+        const QRect last = dlg->Band(c.shown - 1).m_grpFrame.geometry();
+        if (c.shown < c.columns) {
+            EXPECT_EQ(dlg->width(), last.x() + last.width() + dlg->Band(0).m_grpFrame.x());
+        } else {
+            EXPECT_EQ(dlg->size(), CDlgTemplate::Find(dlg->GetTemplateId())->PixelSize());
+        }
 
         CEQBand& b1 = dlg->Band(1);
         EXPECT_EQ(b1.m_cmbType.currentIndex(), FILTER_HIGH_SHELF);
@@ -87,9 +118,8 @@ TEST_F(EQDlgTest, OpeningAndReselectingRaiseNoFlagAndReloadFromTheImage)
     EXPECT_EQ(open, 4);
 }
 
-TEST_F(EQDlgTest, LowShelfIsHeldTo20000HzWhereverItsFrequencyComesFrom)
+TEST_P(EQDlgK480Test, LowShelfIsHeldTo20000HzWhereverItsFrequencyComesFrom)
 {
-    OpenForm(kK480);
     enum Source { Field, Spin, Knob, TypeList };
     struct Case {
         const char* name;
@@ -146,9 +176,8 @@ TEST_F(EQDlgTest, LowShelfIsHeldTo20000HzWhereverItsFrequencyComesFrom)
     }
 }
 
-TEST_F(EQDlgTest, ChangingBetweenTheShelvesKeepsTheShelfLayoutAndTheSlope)
+TEST_P(EQDlgK480Test, ChangingBetweenTheShelvesKeepsTheShelfLayoutAndTheSlope)
 {
-    OpenForm(kK480);
     CFilter& f = PlaceBand(Image(), *Image().GetOutData(2), 0, FILTER_LOW_SHELF, 100, 360);
     f.SetSlope(1);
     Image().ClearChangeFlags();
@@ -178,9 +207,8 @@ TEST_F(EQDlgTest, ChangingBetweenTheShelvesKeepsTheShelfLayoutAndTheSlope)
     EXPECT_TRUE(f.IsChanged());
 }
 
-TEST_F(EQDlgTest, OffSwitchesABandAndKeepsItsGainButLeavesA0dBBandAlone)
+TEST_P(EQDlgK480Test, OffSwitchesABandAndKeepsItsGainButLeavesA0dBBandAlone)
 {
-    OpenForm(kK480);
     for (bool input : {true, false}) {
         SCOPED_TRACE(input ? "input" : "output");
         CAudio_Channel& ch = Channel(input, 0);
@@ -216,9 +244,8 @@ TEST_F(EQDlgTest, OffSwitchesABandAndKeepsItsGainButLeavesA0dBBandAlone)
     }
 }
 
-TEST_F(EQDlgTest, TypedGainOf0dBSwitchesTheBandOffAndAnyOtherSwitchesItOn)
+TEST_P(EQDlgK480Test, TypedGainOf0dBSwitchesTheBandOffAndAnyOtherSwitchesItOn)
 {
-    OpenForm(kK480);
     CFilter& f = PlaceBand(Image(), *Image().GetInData(0), 4, FILTER_PEQ, 1000, 360);
     CEQDlg* dlg = OpenEQ(true, 0);
     ASSERT_NE(dlg, nullptr);
@@ -247,33 +274,39 @@ TEST_F(EQDlgTest, TypedGainOf0dBSwitchesTheBandOffAndAnyOtherSwitchesItOn)
     EXPECT_EQ(b.m_editGain.text(), "-3.4");
 }
 
-TEST_F(EQDlgTest, BandwidthQAndTheirKnobShowOneIndex)
+TEST_P(EQDlgTest, BandwidthQAndTheirKnobShowOneIndex)
 {
-    OpenForm(kK480);
-    CFilter& f = PlaceBand(Image(), *Image().GetInData(2), 0, FILTER_PEQ, 1000, 360, 40);
-    CEQDlg* dlg = OpenEQ(true, 2);
+    // Steps of 0.01 octave on the K480, 0.05 on the K360 and K240.
+    const bool fine = Info().model == kModelK480;
+    const int oneOctave = fine ? 95 : 19;
+    const int twoOctaves = fine ? 195 : 39;
+    CFilter& f = PlaceBand(Image(), *Image().GetInData(LastInput()), 0, FILTER_PEQ, 1000, 360, 4);
+    CEQDlg* dlg = OpenEQ(true, LastInput());
     ASSERT_NE(dlg, nullptr);
     Activate(*dlg);
     CEQBand& b = dlg->Band(0);
     Enter(b.m_editQ, QStringLiteral("1.414"));
-    EXPECT_EQ(f.GetBandwidthIndex(), 95);
+    EXPECT_EQ(f.GetBandwidthIndex(), oneOctave);
     EXPECT_EQ(b.m_editBandwidth.text(), "1.00");
-    EXPECT_EQ(b.m_knobBandwidth.GetValue(), 95);
+    EXPECT_EQ(b.m_knobBandwidth.GetValue(), oneOctave);
 
     Enter(b.m_editBandwidth, QStringLiteral("2.00"));
-    EXPECT_EQ(f.GetBandwidthIndex(), 195);
-    EXPECT_EQ(b.m_spinQ.GetPos(), 195);
-    EXPECT_EQ(b.m_knobBandwidth.GetValue(), 195);
+    EXPECT_EQ(f.GetBandwidthIndex(), twoOctaves);
+    EXPECT_EQ(b.m_spinQ.GetPos(), twoOctaves);
+    EXPECT_EQ(b.m_knobBandwidth.GetValue(), twoOctaves);
+
+    ClickArrow(b.m_spinBandwidth, true);
+    EXPECT_EQ(f.GetBandwidthIndex(), twoOctaves + 1);
+    EXPECT_EQ(b.m_editBandwidth.text(), fine ? "2.01" : "2.05");
 
     TurnKnobToTop(b.m_knobBandwidth);
-    EXPECT_EQ(f.GetBandwidthIndex(), 295);
+    EXPECT_EQ(f.GetBandwidthIndex(), Info().bandwidthMax);
     EXPECT_EQ(b.m_editBandwidth.text(), "3.00");
-    EXPECT_EQ(b.m_spinQ.GetPos(), 295);
+    EXPECT_EQ(b.m_spinQ.GetPos(), Info().bandwidthMax);
 }
 
-TEST_F(EQDlgTest, EnterCommitsAFieldAndNeitherEnterNorEscClosesTheDialog)
+TEST_P(EQDlgK480Test, EnterCommitsAFieldAndNeitherEnterNorEscClosesTheDialog)
 {
-    OpenForm(kK480);
     CFilter& f = PlaceBand(Image(), *Image().GetOutData(5), 2, FILTER_PEQ, 1000, 360);
     CEQDlg* dlg = OpenEQ(false, 5);
     ASSERT_NE(dlg, nullptr);
@@ -297,9 +330,8 @@ TEST_F(EQDlgTest, EnterCommitsAFieldAndNeitherEnterNorEscClosesTheDialog)
     EXPECT_EQ(dlg->focusWidget(), &b.m_editGain);
 }
 
-TEST_F(EQDlgTest, CloseBoxCommitsTheTypedFieldReturnsTheGraphToAllCurvesAndClearsTheSlot)
+TEST_P(EQDlgK480Test, CloseBoxCommitsTheTypedFieldReturnsTheGraphToAllCurvesAndClearsTheSlot)
 {
-    OpenForm(kK480);
     CFilter& f = PlaceBand(Image(), *Image().GetInData(3), 5, FILTER_PEQ, 1000, 360);
     CEQDlg* dlg = OpenEQ(true, 3);
     ASSERT_NE(dlg, nullptr);
@@ -325,10 +357,9 @@ TEST_F(EQDlgTest, CloseBoxCommitsTheTypedFieldReturnsTheGraphToAllCurvesAndClear
     EXPECT_EQ(Dialog(true, 3), nullptr);
 }
 
-TEST_F(EQDlgTest, GraphDragReachesTheOpenDialogAndAClickRetargetsTheGraph)
+TEST_P(EQDlgK480Test, GraphDragReachesTheOpenDialogAndAClickRetargetsTheGraph)
 {
     CTimerSet::CDrivenByTest driven;
-    OpenForm(kK480);
     CFilter& f = PlaceBand(Image(), *Image().GetInData(1), 0, FILTER_PEQ, 1000, 300);
     CEQDlg* in = OpenEQ(true, 1);
     CEQDlg* out = OpenEQ(false, 4);
@@ -368,9 +399,8 @@ TEST_F(EQDlgTest, GraphDragReachesTheOpenDialogAndAClickRetargetsTheGraph)
     EXPECT_EQ(Graph().GetOutChannel(), 4);
 }
 
-TEST_F(EQDlgTest, RefreshOfABypassedBandPutsEachTwinsGainKnobWhereItBelongs)
+TEST_P(EQDlgK480Test, RefreshOfABypassedBandPutsEachTwinsGainKnobWhereItBelongs)
 {
-    OpenForm(kK480);
     for (bool input : {true, false}) {
         SCOPED_TRACE(input ? "input" : "output");
         CFilter& f = PlaceBand(Image(), Channel(input, 0), 3, FILTER_PEQ, 1000, 360);
@@ -388,9 +418,8 @@ TEST_F(EQDlgTest, RefreshOfABypassedBandPutsEachTwinsGainKnobWhereItBelongs)
     }
 }
 
-TEST_F(EQDlgTest, SwitchingAwayClosesTheDialogsAndLeavesTheGraphShowingAllCurves)
+TEST_P(EQDlgK480Test, SwitchingAwayClosesTheDialogsAndLeavesTheGraphShowingAllCurves)
 {
-    OpenForm(kK480);
     Image().ClearChangeFlags();
     QPointer<CEQDlg> in = OpenEQ(true, 0);
     QPointer<CEQDlg> out = OpenEQ(false, 7);
