@@ -50,6 +50,10 @@ struct CModelValues {
     bool fullCompressor;
 
     bool clearsGates;    // inputs' gate threshold and gate off are always 0
+    // Input noise gate: threshold codes 0..gateThresholdMax (code - 120 dBu),
+    // and whether the gate is switched on and off (the K480's radios).
+    int gateThresholdMax;
+    bool gateSwitch;
     bool keepsOneRoute;  // an output can never be left fed by no input
     bool colourRoutes;   // the routing buttons take green/red state colours
     bool inputSource;    // the form shows and sends the input source, and "Link"/"Unlink"
