@@ -1,0 +1,75 @@
+#include "dialogs/ChannelDlg.h"
+
+#include "app/DialogTemplate.h"
+#include "app/ModelView.h"
+
+#include <QKeyEvent>
+
+namespace {
+// The platform counted the borders in a window's width; ours is the client's.
+constexpr int kFrameWidth = 6;
+}  // namespace
+
+CChannelDlg::CChannelDlg(int templateId, QWidget* parent) : CDialog(templateId, parent)
+{
+    // The forms show their channel dialogs without taking the focus away.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void CChannelDlg::BlockNotices()
+{
+    for (QObject* child : children())
+        child->blockSignals(true);
+}
+
+void CChannelDlg::PlaceWindow(int outerWidth)
+{
+    move(kLeft, kTop);
+    if (outerWidth <= 0)
+        return;
+    const CDlgTemplate* tpl = CDlgTemplate::Find(GetTemplateId());
+    if (!tpl)
+        return;
+    const int width = outerWidth - kFrameWidth;
+    setFixedSize(width, height());
+    for (const CDlgItemTemplate& item : tpl->items)
+        if (tpl->MapDialogRect(item.rect).left() >= width)
+            if (QWidget* w = GetDlgItem(item.id))
+                w->hide();
+}
+
+void CChannelDlg::CommitEntry()
+{
+    // Only an active window can hold typed text: leaving it reads the entry.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CChannelDlg::OnClose()
+{
+    CommitEntry();
+    OnClosing();
+    hide();
+    PostNcDestroy();
+}
+
+void CChannelDlg::PostNcDestroy()
+{
+    if (m_pView) {
+        const int slot = GetSlot();
+        if (slot >= 0 && slot < CModelView::kMaxDialogs && m_pView->m_pDlg[slot] == this)
+            m_pView->m_pDlg[slot] = nullptr;
+    }
+    deleteLater();
+}
+
+bool CChannelDlg::PreTranslateMessage(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
+        return false;
+    // Enter and Esc commit what is being typed and close nothing.
+    CommitEntry();
+    return true;
+}

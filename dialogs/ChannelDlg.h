@@ -1,0 +1,59 @@
+#pragma once
+// What the modeless channel settings dialogs share: the form and device image
+// they edit, their place on the screen, their keys and their going away.
+// A form creates one per channel and kind, keeps it in a slot of its dialog
+// table, and closes it before it connects and when it goes; the dialog clears
+// its own slot when its window goes and then deletes itself.
+
+#include "app/Dialog.h"
+
+#include <QPointer>
+
+class CAudio_Data;
+class CModelView;
+
+class CChannelDlg : public CDialog {
+    Q_OBJECT
+public:
+    // Screen position of every channel settings window.
+    static constexpr int kLeft = 10;
+    static constexpr int kTop = 450;
+
+    CChannelDlg(int templateId, QWidget* parent);
+
+    // Set by the opening form before Create: its device image (which lives
+    // as long as the form's document, and so longer than the dialog), the
+    // form itself, and the temperature for the metre and foot delays.
+    CAudio_Data* m_pData = nullptr;
+    QPointer<CModelView> m_pView;
+    int m_nTemperature = 25;
+
+    // Closes the window as the close box does (the forms call it).
+    void CloseDialog() { close(); }
+
+protected:
+    // The form's slot of this dialog, or -1.
+    virtual int GetSlot() const = 0;
+    // Just before the window goes, once an entry being typed is committed.
+    virtual void OnClosing() {}
+
+    // Moves the window to its place; with a width in pixels (the outer width
+    // of the platform's window), narrows it to that and hides every control
+    // that lies beyond it, so that no key or click can reach one.
+    void PlaceWindow(int outerWidth = 0);
+    // Controls torn down with the dialog tell nobody, so a dialog being
+    // deleted changes nothing outside itself; the destructors of the dialogs
+    // call it before their controls go.
+    void BlockNotices();
+    // The focus goes to the dialog itself, so a field being typed in reads
+    // its entry and tells its change.
+    void CommitEntry();
+
+    void OnOK() override {}
+    void OnCancel() override {}
+    void OnClose() override;
+    bool PreTranslateMessage(QEvent* e) override;
+    // After the window has gone: clears the form's slot and deletes the
+    // dialog once control has returned to the event loop.
+    virtual void PostNcDestroy();
+};
