@@ -302,7 +302,7 @@ void CModelView::ApplyInputSource(int source, bool send)
         return;
     if (m_bConnected)
         m_cmd.AddRequest(m_pAudio->MakeFillPacket(0x01, source, 0));
-    // The open input settings dialogs show the source again once they exist.
+    RefreshInputSourceDialogs();
 }
 
 void CModelView::SetGain(CChannelStrip& s, CAudio_Channel& channel, int max, bool fromEdit)
@@ -431,16 +431,16 @@ void CModelView::OnBitmapSliderMoved(int id, int pos)
     OnBitmapSliderMoving(id, pos);
 }
 
-// The settings dialogs are opened once their classes exist; until then their
-// buttons do nothing.
-void CModelView::OpenInDataDlg(int) {}
-void CModelView::OpenOutDataDlg(int) {}
 
 void CModelView::CloseDialog(int slot)
 {
-    // Deleting the dialog clears its slot (a QPointer) and takes its window.
-    if (slot >= 0 && slot < kMaxDialogs && m_pDlg[slot])
-        delete m_pDlg[slot].data();
+    if (slot < 0 || slot >= kMaxDialogs || !m_pDlg[slot])
+        return;
+    // The dialog's own close first (it commits a field being typed in and
+    // clears its slot); deleting it then takes its window at once.
+    QPointer<CDialog> dlg = m_pDlg[slot];
+    dlg->close();
+    delete dlg.data();
 }
 
 void CModelView::CloseChildDialogs()

@@ -36,6 +36,8 @@
 class CAudio_Channel;
 class CAudio_Data;
 class CDialog;
+class CInDataDlg;
+class COutDataDlg;
 class CWyx48Doc;
 class QPainter;
 
@@ -156,6 +158,10 @@ public:
     void OnMeterUpdate();
     CDynamicLED& GetLamp() { return m_led; }
 
+    // Channel settings dialogs: the open one of a channel, or nullptr.
+    CInDataDlg* FindInDataDlg(int input) const;
+    COutDataDlg* FindOutDataDlg(int output) const;
+
     // Form colour, red strip and dark panel over the client area.
     void OnEraseBkgnd(QPainter& dc);
     // The part of the form its frame shows, from the form's top left corner:
@@ -198,6 +204,9 @@ private:
     void ShowCurve(CChannelStrip& strip, CAudio_Channel& channel, const QString& label, bool toggle);
     void InitStrip(CChannelStrip& strip, const CAudio_Channel& channel, int max);
     void CloseDialog(int slot);
+    // Channel settings dialogs: the open input settings dialogs show the
+    // image's input source again.
+    void RefreshInputSourceDialogs();
     // A device button whose modal dialog has run (or is not there yet).
     static void DeviceDialogDone(CStateButton& button);
     QString InputLabel(int input) const;

@@ -1,8 +1,10 @@
 // The form's side of the EQ dialogs: opening one per channel and kind, and
-// handing a drag on the graph back to the dialog that shows the dragged band.
+// handing a drag on the graph back to the dialog that shows the dragged band
+// (an EQ dialog) or crossover (the output settings dialog).
 #include "app/ModelView.h"
 
 #include "dialogs/InEQDlg.h"
+#include "dialogs/OutDataDlg.h"
 #include "dialogs/OutEQDlg.h"
 #include "model/ModelValues.h"
 
@@ -67,6 +69,11 @@ void CModelView::OnCurveDragged(int item, int kind)
             RefreshEQBand(m_info.OutEQSlot(output), item);
         break;
     }
+    case kDisplayOutXover:
+        // The output settings dialog shows the crossovers.
+        if (COutDataDlg* dlg = FindOutDataDlg(m_Graph.GetOutChannel()))
+            dlg->RefreshFilter(item);
+        break;
     default:
         // Any other kind is ignored.
         break;
