@@ -480,8 +480,6 @@ TEST_P(ModelViewTest, ButtonsOfLaterDialogsOnlyRiseAgain)
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_EQ(b->GetState(), 1) << id;
     }
-    for (int id : {Info().in.data + LastInput(), Info().out.data + LastOutput()})
-        QTest::mouseClick(Item<QAbstractButton>(id), Qt::LeftButton, {}, QPoint(10, 10));
     RunQueued();
     EXPECT_EQ(ActiveView(), form);
     for (const QPointer<CDialog>& d : form->m_pDlg)

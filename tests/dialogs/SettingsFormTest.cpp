@@ -1,41 +1,18 @@
 // The channel settings dialogs as a model form opens them from its strips.
 
-#include "app/ShellFixture.h"
+#include "app/ModelFormFixture.h"
 
-#include "app/Wyx48View.h"
-#include "app/WyxCaptionView.h"
 #include "controls/TimerSet.h"
 #include "dialogs/InDataDlg.h"
 #include "dialogs/OutDataDlg.h"
-#include "model/AudioData.h"
 #include "model/Filter.h"
 #include "model/ModelValues.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QTest>
-
 namespace {
 
-class SettingsFormTest : public ShellTest {
+class SettingsFormTest : public ModelFormTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        Start(false);
-        auto* page = dynamic_cast<WyxCaptionView*>(ActiveView());
-        ASSERT_NE(page, nullptr);
-        QTest::mouseClick(qobject_cast<QAbstractButton*>(page->GetDlgItem(WyxCaptionView::IDC_SELECT_4X8)),
-                          Qt::LeftButton);
-        RunQueued();
-        form = dynamic_cast<CModelView*>(ActiveView());
-        ASSERT_NE(form, nullptr);
-        Main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    }
-
-    const CModelInfo& Info() { return form->GetModelInfo(); }
-    CAudio_Data& Image() { return *form->m_pAudio; }
+    const CModelValues& Values() const { return GetModelValues(Info().model); }
     // A strip's settings button, as the user clicks it.
     void ClickSettings(const CStripIds& ids, int ch)
     {
@@ -45,12 +22,11 @@ protected:
     }
 
     CTimerSet::CDrivenByTest driven;
-    CModelView* form = nullptr;
 };
 
 }  // namespace
 
-TEST_F(SettingsFormTest, SettingsButtonsOpenOneDialogPerChannelAndReselectItOnLaterClicks)
+TEST_P(SettingsFormTest, SettingsButtonsOpenOneDialogPerChannelAndReselectItOnLaterClicks)
 {
     ClickSettings(Info().in, 1);
     CInDataDlg* in = form->FindInDataDlg(1);
@@ -59,13 +35,13 @@ TEST_F(SettingsFormTest, SettingsButtonsOpenOneDialogPerChannelAndReselectItOnLa
     EXPECT_TRUE(in->isVisible());
     EXPECT_EQ(in->windowTitle(), "CH B");
 
-    Image().GetInData(1)->SetDelay(0);
+    In(1).SetDelay(Values().delayMax);
     ClickSettings(Info().in, 1);
     EXPECT_EQ(form->FindInDataDlg(1), in);
-    EXPECT_EQ(qobject_cast<CNumEdit*>(in->GetDlgItem(CInDataDlg::kDelayIds.edits[0]))->text(), "0.0000");
-    ClickSettings(Info().in, 2);
-    ASSERT_NE(form->FindInDataDlg(2), nullptr);
-    EXPECT_NE(form->FindInDataDlg(2), in);
+    EXPECT_EQ(qobject_cast<CBitmapSlider*>(in->GetDlgItem(CInDataDlg::IDC_DELAY_FADER))->GetPos(), 0);
+    ClickSettings(Info().in, 0);
+    ASSERT_NE(form->FindInDataDlg(0), nullptr);
+    EXPECT_NE(form->FindInDataDlg(0), in);
 
     const int last = Info().outputs - 1;
     ClickSettings(Info().out, last);
@@ -87,24 +63,33 @@ TEST_F(SettingsFormTest, SettingsButtonsOpenOneDialogPerChannelAndReselectItOnLa
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
-TEST_F(SettingsFormTest, InputSourceChosenInADialogIsShownOnTheFormAndInTheOtherDialogs)
+TEST_P(SettingsFormTest, InputSourceChosenInADialogIsKeptAndOnTheK480ShownInTheOtherDialogs)
 {
     ClickSettings(Info().in, 0);
     ClickSettings(Info().in, 1);
     CInDataDlg* a = form->FindInDataDlg(0);
     CInDataDlg* b = form->FindInDataDlg(1);
     ASSERT_TRUE(a && b);
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(a->GetDlgItem(CInDataDlg::IDC_DIGITAL)), Qt::LeftButton);
+    auto* digital = qobject_cast<QAbstractButton*>(a->GetDlgItem(CInDataDlg::IDC_DIGITAL));
+    if (Values().inputSource) {
+        QTest::mouseClick(digital, Qt::LeftButton);
+        EXPECT_EQ(form->DisplayButton(Info().inputSourceDisplay).text(), "Digital");
+    } else {
+        // Outside the smaller models' window: only code reaches the choice.
+        ASSERT_FALSE(digital->isVisibleTo(a));
+        digital->setChecked(true);
+        a->OnSourceDigital();
+    }
     EXPECT_EQ(Image().GetInputSource(), 1);
-    EXPECT_EQ(form->DisplayButton(Info().inputSourceDisplay).text(), "Digital");
-    EXPECT_TRUE(qobject_cast<QAbstractButton*>(b->GetDlgItem(CInDataDlg::IDC_DIGITAL))->isChecked());
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(b->GetDlgItem(CInDataDlg::IDC_DIGITAL))->isChecked(),
+              Values().inputSource);
     // Not connected: nothing goes to the link.
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
 }
 
-TEST_F(SettingsFormTest, CrossoverHandleDraggedOnTheGraphReachesTheOpenDialog)
+TEST_P(SettingsFormTest, CrossoverHandleDraggedOnTheGraphReachesTheOpenDialog)
 {
-    CFilter& hp = *Image().GetOutData(1)->GetHighPass();
+    CFilter& hp = *Out(1).GetHighPass();
     hp.SetFreq(100);
     ClickSettings(Info().out, 1);
     COutDataDlg* dlg = form->FindOutDataDlg(1);
@@ -112,7 +97,10 @@ TEST_F(SettingsFormTest, CrossoverHandleDraggedOnTheGraphReachesTheOpenDialog)
     CFStatic& graph = form->GetGraph();
     graph.DrawGraph();
     const CPoint h = hp.GetBandRect().CenterPoint();
-    QTest::mouseMove(&graph, QPoint(h.x, h.y));  // hovering picks the handle
+    // Hovering picks the handle; the pointer comes from elsewhere, so that
+    // the move is seen.
+    QTest::mouseMove(&graph, QPoint(h.x, h.y + 100));
+    QTest::mouseMove(&graph, QPoint(h.x, h.y));
     QTest::mousePress(&graph, Qt::LeftButton, {}, QPoint(h.x, h.y));
     QTest::mouseMove(&graph, QPoint(h.x + 150, h.y));
     QTest::mouseRelease(&graph, Qt::LeftButton, {}, QPoint(h.x + 150, h.y));
@@ -124,6 +112,8 @@ TEST_F(SettingsFormTest, CrossoverHandleDraggedOnTheGraphReachesTheOpenDialog)
 
     // A notice for a dialog closed meanwhile is ignored.
     dlg->close();
-    form->OnCurveDragged(Image().GetOutData(1)->GetHighPassIndex(), kDisplayOutXover);
+    form->OnCurveDragged(Out(1).GetHighPassIndex(), kDisplayOutXover);
     RunQueued();
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, SettingsFormTest, ::testing::ValuesIn(kModelForms), ModelFormName);
