@@ -16,6 +16,28 @@ CChannelDlg::CChannelDlg(int templateId, QWidget* parent) : CDialog(templateId, 
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
+void CChannelDlg::AddStatics(std::span<const int> frames, std::span<const int> labels)
+{
+    for (int id : frames)
+        m_frames[id] = std::make_unique<CSxGroupBox>();
+    for (int id : labels)
+        m_labels[id] = std::make_unique<CTransparentStatic>();
+}
+
+void CChannelDlg::BindStatics(CDataExchange& dx)
+{
+    for (auto& [id, frame] : m_frames)
+        dx.Control(id, *frame);
+    for (auto& [id, label] : m_labels)
+        dx.Control(id, *label);
+}
+
+void CChannelDlg::SetupStatics()
+{
+    for (auto& [id, frame] : m_frames)
+        frame->SetTextColor(Qt::white, false);
+}
+
 void CChannelDlg::BlockNotices()
 {
     for (QObject* child : children())

@@ -6,8 +6,14 @@
 // its own slot when its window goes and then deletes itself.
 
 #include "app/Dialog.h"
+#include "controls/SxGroupBox.h"
+#include "controls/TransparentStatic.h"
 
 #include <QPointer>
+
+#include <map>
+#include <memory>
+#include <span>
 
 class CAudio_Data;
 class CModelView;
@@ -37,6 +43,13 @@ protected:
     // Just before the window goes, once an entry being typed is committed.
     virtual void OnClosing() {}
 
+    // The dialog's frames and labels by identifier, made by its constructor
+    // and bound in its DoDataExchange; SetupStatics gives the frames white
+    // titles.
+    void AddStatics(std::span<const int> frames, std::span<const int> labels);
+    void BindStatics(CDataExchange& dx);
+    void SetupStatics();
+
     // Moves the window to its place; with a width in pixels (the outer width
     // of the platform's window), narrows it to that and hides every control
     // that lies beyond it, so that no key or click can reach one.
@@ -56,4 +69,8 @@ protected:
     // After the window has gone: clears the form's slot and deletes the
     // dialog once control has returned to the event loop.
     virtual void PostNcDestroy();
+
+private:
+    std::map<int, std::unique_ptr<CSxGroupBox>> m_frames;
+    std::map<int, std::unique_ptr<CTransparentStatic>> m_labels;
 };

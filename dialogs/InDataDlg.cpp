@@ -29,10 +29,7 @@ constexpr double kThresholdOffset = 120.0;
 
 CInDataDlg::CInDataDlg(QWidget* parent) : CChannelDlg(IDD, parent)
 {
-    for (int id : kFrames)
-        m_frames[id] = std::make_unique<CSxGroupBox>();
-    for (int id : kLabels)
-        m_labels[id] = std::make_unique<CTransparentStatic>();
+    AddStatics(kFrames, kLabels);
 }
 
 CInDataDlg::~CInDataDlg()
@@ -51,10 +48,7 @@ void CInDataDlg::DoDataExchange(CDataExchange& dx)
     dx.Control(IDC_DIGITAL, m_radioDigital);
     for (int i = 0; i < static_cast<int>(m_btnChannel.size()); ++i)
         dx.Control(IDC_CH_A + i, m_btnChannel[i]);
-    for (auto& [id, frame] : m_frames)
-        dx.Control(id, *frame);
-    for (auto& [id, label] : m_labels)
-        dx.Control(id, *label);
+    BindStatics(dx);
 }
 
 bool CInDataDlg::OnInitDialog()
@@ -75,8 +69,7 @@ bool CInDataDlg::OnInitDialog()
     m_editThreshold.SetOffset(kThresholdOffset);
     m_editThreshold.SetStep(1.0);
     m_editThreshold.SetType(NUMTYPE_SCALED);
-    for (auto& [id, frame] : m_frames)
-        frame->SetTextColor(Qt::white, false);
+    SetupStatics();
 
     m_delay.Setup(values.model, m_nTemperature);
     for (int u = 0; u < CDelayControls::kUnits; ++u) {
@@ -94,7 +87,7 @@ bool CInDataDlg::OnInitDialog()
     connect(&m_radioDigital, &CButtonRadio::Command, this, &CInDataDlg::OnSourceDigital);
 
     if (values.gateSwitch) {
-        m_frames[IDC_NARROW_GATE_FRAME]->hide();
+        GetDlgItem(IDC_NARROW_GATE_FRAME)->hide();
         PlaceWindow();
     } else {
         for (int id : kGateSwitchControls)

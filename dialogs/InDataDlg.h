@@ -9,15 +9,11 @@
 #include "controls/BitmapSlider.h"
 #include "controls/ButtonRadio.h"
 #include "controls/NumEdit.h"
-#include "controls/SxGroupBox.h"
-#include "controls/TransparentStatic.h"
 #include "controls/XPStyleButton.h"
 #include "dialogs/ChannelDlg.h"
 #include "dialogs/DelayControls.h"
 
 #include <array>
-#include <map>
-#include <memory>
 
 class CAudio_InData;
 
@@ -81,6 +77,4 @@ private:
     CButtonRadio m_radioDigital;
     std::array<CXPStyleButton, 4> m_btnChannel;
     QPointer<CXPStyleButton> m_pCurrentButton;
-    std::map<int, std::unique_ptr<CSxGroupBox>> m_frames;
-    std::map<int, std::unique_ptr<CTransparentStatic>> m_labels;
 };

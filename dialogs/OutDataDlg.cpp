@@ -54,10 +54,7 @@ constexpr int kLastTenthAttack = 6;
 
 COutDataDlg::COutDataDlg(QWidget* parent) : CChannelDlg(IDD, parent)
 {
-    for (int id : kFrames)
-        m_frames[id] = std::make_unique<CSxGroupBox>();
-    for (int id : kLabels)
-        m_labels[id] = std::make_unique<CTransparentStatic>();
+    AddStatics(kFrames, kLabels);
 }
 
 COutDataDlg::~COutDataDlg()
@@ -95,10 +92,7 @@ void COutDataDlg::DoDataExchange(CDataExchange& dx)
     dx.Control(IDC_AUTO, m_radioAuto);
     dx.Control(IDC_LIMIT, m_radioLimit);
     dx.Control(IDC_COMPRESSOR, m_radioCompressor);
-    for (auto& [id, frame] : m_frames)
-        dx.Control(id, *frame);
-    for (auto& [id, label] : m_labels)
-        dx.Control(id, *label);
+    BindStatics(dx);
 }
 
 bool COutDataDlg::OnInitDialog()
@@ -189,8 +183,7 @@ void COutDataDlg::SetupControls()
         connect(fader, &CBitmapSlider::BitmapSliderMoving, this, &COutDataDlg::OnSliderMoving);
         connect(fader, &CBitmapSlider::BitmapSliderMoved, this, &COutDataDlg::OnSliderMoved);
     }
-    for (auto& [id, frame] : m_frames)
-        frame->SetTextColor(Qt::white, false);
+    SetupStatics();
 }
 
 void COutDataDlg::SetupModel()
@@ -200,7 +193,7 @@ void COutDataDlg::SetupModel()
     // Inputs the model lacks have no routing button.
     for (int n = values.inputs; n < kRoutes; ++n) {
         m_btnRoute[n].hide();
-        m_labels[IDC_ROUTE_LABEL_1 + n]->hide();
+        GetDlgItem(IDC_ROUTE_LABEL_1 + n)->hide();
     }
     PlaceWindow(values.fullCompressor ? 0 : kReducedWidth);
 }

@@ -13,14 +13,10 @@
 #include "controls/FStatic.h"
 #include "controls/NumEdit.h"
 #include "controls/StateButton.h"
-#include "controls/SxGroupBox.h"
-#include "controls/TransparentStatic.h"
 #include "dialogs/ChannelDlg.h"
 #include "dialogs/DelayControls.h"
 
 #include <array>
-#include <map>
-#include <memory>
 
 class CAudio_OutData;
 class CFilter;
@@ -158,6 +154,4 @@ private:
     CButtonRadio m_radioAuto;
     CButtonRadio m_radioLimit;
     CButtonRadio m_radioCompressor;
-    std::map<int, std::unique_ptr<CSxGroupBox>> m_frames;
-    std::map<int, std::unique_ptr<CTransparentStatic>> m_labels;
 };
