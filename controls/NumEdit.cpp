@@ -10,6 +10,7 @@ const QColor kRestText(255, 230, 255);
 const QColor kRestBk(48, 54, 68);
 const QColor kEditingText(255, 83, 83);
 const QColor kEditingBk(255, 255, 255);
+const QColor kDisabledText(128, 128, 128);
 
 // Limits what the user types without cutting text the owner writes (a
 // release text such as "16X (160ms)" is longer; setMaxLength would cut it):
@@ -151,6 +152,8 @@ void CNumEdit::ApplyColours()
     QPalette p = palette();
     p.setColor(QPalette::Base, m_crBk.isValid() ? m_crBk : QColor(Qt::transparent));
     p.setColor(QPalette::Text, m_crText);
+    // A disabled field reads grey, as the platform's edits do.
+    p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
     setPalette(p);
     setAutoFillBackground(false);
 }
