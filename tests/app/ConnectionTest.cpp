@@ -64,7 +64,8 @@ protected:
 };
 
 // The connect sequence is the same on every model: all 4 inputs and 8
-// outputs are read.
+// outputs are read. So are the give-up, a lost port and the disconnect,
+// which reset every form alike.
 class ConnectSequenceTest : public ConnectionTest, public ::testing::WithParamInterface<int> {
 protected:
     int Model() const override { return GetParam(); }
@@ -211,7 +212,7 @@ TEST_P(ConnectSequenceTest, MetersShowTheLevelsOfTheModelsChannels)
         EXPECT_TRUE(shows(form->OutStrip(i).m_meter, levels[4 + i])) << i;
 }
 
-TEST_F(ConnectionTest, SilentProcessorGetsTheFrontTwiceAndIsGivenUpAtTick41)
+TEST_P(ConnectSequenceTest, SilentProcessorGetsTheFrontTwiceAndIsGivenUpAtTick41)
 {
     fake->SetSilent(true);
     RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
@@ -274,7 +275,7 @@ TEST_F(ConnectionTest, ProcessorAnsweringOnlyTheResendIsKept)
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
-TEST_F(ConnectionTest, UnpluggedProcessorResetsTheFormWithOneMessage)
+TEST_P(ConnectSequenceTest, UnpluggedProcessorResetsTheFormWithOneMessage)
 {
     ASSERT_TRUE(Connect());
     fake->CloseLine();
@@ -304,7 +305,7 @@ TEST_F(ConnectionTest, UnplugDuringATransferClosesTheTransferBox)
     EXPECT_EQ(Messages(kGiveUp), 1);
 }
 
-TEST_F(ConnectionTest, ConnectionButtonWhileConnectedDisconnectsAtOnce)
+TEST_P(ConnectSequenceTest, ConnectionButtonWhileConnectedDisconnectsAtOnce)
 {
     ASSERT_TRUE(Connect());
     form->ToggleInputMute(0);
