@@ -162,6 +162,17 @@ public:
     CInDataDlg* FindInDataDlg(int input) const;
     COutDataDlg* FindOutDataDlg(int output) const;
 
+    // Device notices: the link's data into the document and onto the form.
+    void OnCurrentProgramReceived();
+    // Slots 1 to 30; the 30th asks for a thirty-program file to keep them.
+    void OnProgramReceived(int slot);
+    void OnSystemDataReceived(int item);
+    void UpdateFromSystemData();
+    // A processor of another identity, type or model closes the connection;
+    // its messages follow once the link's handler has returned.
+    void OnIdentReceived(int item);
+    void OnDeviceTypeResult(int match);
+
     // Form colour, red strip and dark panel over the client area.
     void OnEraseBkgnd(QPainter& dc);
     // The part of the form its frame shows, from the form's top left corner:
@@ -220,12 +231,18 @@ private:
     bool QueueFrame(std::unique_ptr<CSendData> frame, FrameMark mark);
     bool QueueOutChannels(const CAudio_Data& image, int slot);
     bool QueueInChannels(const CAudio_Data& image, int slot, bool lastOfBatch);
+    // Read requests of one program's 4 inputs, then its 8 outputs.
+    bool QueueProgramRead(int slot, int group, bool lastOfBatch);
     void RunTransferBox();
     // A program file chosen by the user: "dia" a single program, "dat"
     // thirty; a saved name gets the model's extension when it lacks it.
     // Empty when cancelled.
     QString ChooseProgramFile(bool open, const QString& kind);
     QString WithProgramName(const char* prefix) const;
+    // Device notices: message boxes and the save dialog a notice leads to
+    // open from the event loop, never inside the link's receive handler.
+    void ShowMessagesLater(std::vector<std::string> texts);
+    bool m_bSaveProgramsAsked = false;  // the save dialog after a read-all is queued or open
 
     // Connection (connect): the lamp red and steady, or green and blinking.
     void ShowLamp(bool connected);

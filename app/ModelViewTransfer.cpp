@@ -95,24 +95,39 @@ void CModelView::SendProgramToDevice(int slot)
         RunTransferBox();
 }
 
+bool CModelView::QueueProgramRead(int slot, int group, bool lastOfBatch)
+{
+    bool queued = true;
+    for (int i = 0; i < m_pAudio->GetInCount(); ++i) {
+        const int code = m_pAudio->GetInData(i)->GetChannelCode();
+        queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaInput, code, group), kBulk) && queued;
+    }
+    for (int i = 0; i < m_pAudio->GetOutCount(); ++i) {
+        const bool last = lastOfBatch && i == m_pAudio->GetOutCount() - 1;
+        const int code = m_pAudio->GetOutData(i)->GetChannelCode();
+        queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaOutput, code, group),
+                            last ? kBulkLastOfUpload : kBulk) && queued;
+    }
+    return queued;
+}
+
+void CModelView::ReadProgramFromDevice(int slot)
+{
+    if (!m_bConnected)
+        return;
+    if (QueueProgramRead(slot, wire::kGroupWhole, true))
+        RunTransferBox();
+}
+
 void CModelView::ReadAllProgramsFromDevice()
 {
     if (!m_bConnected)
         return;
+    // Group 0x77 parses each reply into the link's program image; the last
+    // output of a program raises the stored-program notice.
     bool queued = true;
-    for (int slot = 1; slot <= ProgramsFile::kProgramCount; ++slot) {
-        for (int i = 0; i < m_pAudio->GetInCount(); ++i) {
-            const int code = m_pAudio->GetInData(i)->GetChannelCode();
-            queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaInput, code, wire::kGroupProgramImage),
-                                kBulk) && queued;
-        }
-        for (int i = 0; i < m_pAudio->GetOutCount(); ++i) {
-            const bool last = slot == ProgramsFile::kProgramCount && i == m_pAudio->GetOutCount() - 1;
-            const int code = m_pAudio->GetOutData(i)->GetChannelCode();
-            queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaOutput, code, wire::kGroupProgramImage),
-                                last ? kBulkLastOfUpload : kBulk) && queued;
-        }
-    }
+    for (int slot = 1; slot <= ProgramsFile::kProgramCount; ++slot)
+        queued = QueueProgramRead(slot, wire::kGroupProgramImage, slot == ProgramsFile::kProgramCount) && queued;
     if (queued)
         RunTransferBox();
 }
@@ -181,21 +196,4 @@ void CModelView::SendSystemSetting(int code)
     case wire::kCmdTemperature: QueueFrame(image.MakeTemperaturePacket(), kNoMark); break;
     default: break;  // no setting of the interface dialog
     }
-}
-
-void CModelView::ReadProgramFromDevice(int slot)
-{
-    if (!m_bConnected)
-        return;
-    for (int i = 0; i < m_pAudio->GetInCount(); ++i) {
-        const int code = m_pAudio->GetInData(i)->GetChannelCode();
-        QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaInput, code, wire::kGroupWhole), kBulk);
-    }
-    for (int i = 0; i < m_pAudio->GetOutCount(); ++i) {
-        const bool last = i == m_pAudio->GetOutCount() - 1;
-        const int code = m_pAudio->GetOutData(i)->GetChannelCode();
-        QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaOutput, code, wire::kGroupWhole),
-                   last ? kBulkLastOfUpload : kBulk);
-    }
-    RunTransferBox();
 }

@@ -144,18 +144,21 @@ TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBef
 
 TEST_F(ConnectionTest, AnEditDuringTheConnectBatchWaitsUntilOneFrameIsLeft)
 {
+    QByteArray edited;
     RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
                 [&] {
                     for (int i = 0; i < 5; ++i)
                         ASSERT_TRUE(Tick());
                     form->ToggleInputMute(2);
+                    // Taken now: the current program read afterwards replaces the image's channels.
+                    edited = Bytes(Image().MakeInLevelPacket(2));
                     while (form->m_bWaiting && Tick()) {
                     }
                 });
     ASSERT_TRUE(PumpUntilIdle());
     // Queued behind the last channel read, as soon as that was the only frame.
     ASSERT_GE(Sent().size(), 49);
-    EXPECT_EQ(Sent()[48].toHex(' '), Bytes(Image().MakeInLevelPacket(2)).toHex(' '));
+    EXPECT_EQ(Sent()[48].toHex(' '), edited.toHex(' '));
     for (qsizetype i = 0; i < 48; ++i)
         EXPECT_FALSE(IsMeterPoll(std::vector<std::uint8_t>(Sent()[i].begin(), Sent()[i].end()))) << i;
 }

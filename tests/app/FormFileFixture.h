@@ -4,6 +4,7 @@
 // folder for the files, and a guard that closes the transfer box whenever a
 // transfer runs it, counting the runs.
 
+#include "FileAnswers.h"
 #include "ModelFormFixture.h"
 
 #include "app/CommandIds.h"
@@ -23,32 +24,10 @@
 
 class FormFileTest : public ModelFormTest {
 protected:
-    struct AskedDialog {
-        bool open;
-        QString fileName;
-        QString filter;
-    };
-
     void SetUp() override
     {
         ASSERT_TRUE(m_files.isValid());
         ModelFormTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_previousChooser = CFileDialog::SetChooser([this](const CFileDialog& dlg) {
-            asked.push_back({dlg.IsOpen(), dlg.GetFileName(), dlg.GetFilter()});
-            if (answers.empty())
-                return QString();
-            QString path = answers.front();
-            answers.pop_front();
-            return path;
-        });
-    }
-
-    void TearDown() override
-    {
-        CFileDialog::SetChooser(std::move(m_previousChooser));
-        ModelFormTest::TearDown();
     }
 
     // Runs a form operation. If it runs the transfer box, the box is closed
@@ -94,12 +73,12 @@ protected:
     }
     QString Caption() { return Main().windowTitle(); }
 
-    std::deque<QString> answers;
-    std::vector<AskedDialog> asked;
+    CFileAnswers fileDialogs;
+    std::deque<QString>& answers = fileDialogs.answers;
+    std::vector<CFileAnswers::Asked>& asked = fileDialogs.asked;
     int boxRuns = 0;
     CTimerSet::CDrivenByTest m_driven;
 
 private:
     QTemporaryDir m_files;
-    CFileDialog::Chooser m_previousChooser;
 };
