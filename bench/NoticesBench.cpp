@@ -1,13 +1,13 @@
 // The K480 form's refresh once a current program has been read: the received
 // channels copied into the document, every strip updated and the whole form,
 // graph included, painted into an image.
-#include "app/MainFrame.h"
-#include "app/CommandIds.h"
-#include "app/ModelView.h"
 #include "app/ChildFrame.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/ModelView.h"
 #include "app/Wyx48App.h"
-#include "model/AudioData.h"
-#include "model/Filter.h"
+
+#include "FilledImage.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -28,23 +28,13 @@ static void BM_CurrentProgramRefresh(benchmark::State& state)
         state.SkipWithError("no K480 form");
         return;
     }
-    // A program with live bands and crossovers on every channel, so no curve is flat.
+    // A program with other gains and live bands on every channel.
     CAudio_Data& received = form->m_cmd.GetAudioData();
-    auto shape = [](auto* ch, int seed) {
-        ch->SetGain(300 + 7 * seed);
-        for (int b = 0; b < 4; ++b) {
-            CFilter* f = ch->GetFilter(b);
-            f->SetFreq(60 + 700 * b + 37 * seed);
-            f->SetGainIndex(200 + 30 * b + 5 * seed);
-            f->SetBandwidthIndex(40 + 20 * b);
-        }
-        ch->GetHighPass()->SetFreq(30 + seed);
-        ch->GetLowPass()->SetFreq(15000 - 100 * seed);
-    };
+    FillChannels(received);
     for (int i = 0; i < received.GetInCount(); ++i)
-        shape(received.GetInData(i), i);
+        received.GetInData(i)->SetGain(300 + 7 * i);
     for (int i = 0; i < received.GetOutCount(); ++i)
-        shape(received.GetOutData(i), 4 + i);
+        received.GetOutData(i)->SetGain(330 + 7 * i);
     QImage image(form->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         form->OnCurrentProgramReceived();
