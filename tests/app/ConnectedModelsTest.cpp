@@ -84,7 +84,7 @@ TEST_P(ConnectedModelsTest, ThirtyProgramsFromAFileReachTheProcessorInTheModelsB
     // Bandwidth index 5 in a stored record: a fine step on the K480 (0.10
     // octave, 5 on the wire), a coarse one on the others (0.30 octave, 25).
     for (int p = 0; p < 30; ++p)
-        Doc().m_Programs[p].name = "P" + std::to_string(p + 1);
+        Doc().m_Programs[p].name = std::to_string(p + 1).insert(0, 1, 'P');
     Doc().m_Programs[0].outputs[0].bands[0].bandwidthIndex = 5;
     Doc().m_Programs[29].inputs[1].bands[0].bandwidthIndex = 59;
     m_answer = m_files.filePath(QStringLiteral("set.dat") + Info().extension);
