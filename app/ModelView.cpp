@@ -469,7 +469,6 @@ void CModelView::OnCopy() { DeviceDialogDone(m_btnCopy); }
 void CModelView::OnProgram() { DeviceDialogDone(m_btnProgram); }
 void CModelView::OnInterface() { DeviceDialogDone(m_btnInterface); }
 void CModelView::OnBoxName() { DeviceDialogDone(m_btnBoxName); }
-void CModelView::OnDataView() { DeviceDialogDone(m_btnDataView); }
 
 void CModelView::OnEsc()
 {

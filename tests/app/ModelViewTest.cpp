@@ -473,8 +473,8 @@ TEST_P(ModelViewTest, LeavingTheFormClosesItsPortAtOnce)
 
 TEST_P(ModelViewTest, ButtonsOfLaterDialogsOnlyRiseAgain)
 {
-    for (int id : {Info().connection, Info().dataView, Info().device, Info().program, Info().copy,
-                   Info().interfaceButton, Info().boxName}) {
+    for (int id : {Info().connection, Info().device, Info().program, Info().copy, Info().interfaceButton,
+                   Info().boxName}) {
         CStateButton* b = Item<CStateButton>(id);
         ASSERT_NE(b, nullptr) << id;
         QTest::mouseClick(b, Qt::LeftButton);
