@@ -1,0 +1,60 @@
+// The settings dialogs' changes on their way to a connected processor.
+
+#include "app/ConnectedFormFixture.h"
+
+#include "dialogs/OutDataDlg.h"
+#include "model/AudioData.h"
+#include "model/Filter.h"
+
+namespace {
+
+// The high-pass frequency of an output crossover frame, or nothing.
+std::optional<int> HighPassOf(const QByteArray& f, int output)
+{
+    constexpr int kPayload = 9;
+    if (f.size() < kPayload + 2 || static_cast<std::uint8_t>(f[1]) != wire::kWrite
+        || f[4] != wire::kAreaOutput || f[5] != output || f[6] != 7)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(f[kPayload]) | static_cast<std::uint8_t>(f[kPayload + 1]) << 8;
+}
+
+}  // namespace
+
+TEST_F(ConnectedFormTest, CrossoverTypedInTheDialogSlewsToTheProcessorAnOctavePerFrame)
+{
+    OpenForm(kModelK480);
+    ASSERT_TRUE(Connect());
+    form->OpenOutDataDlg(2);
+    COutDataDlg* dlg = form->FindOutDataDlg(2);
+    ASSERT_NE(dlg, nullptr);
+    CFilter& hp = *form->m_pAudio->GetOutData(2)->GetHighPass();
+    const int from = hp.GetFreq();
+    ASSERT_LT(from, 200);
+
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    auto* field = qobject_cast<CNumEdit*>(dlg->GetDlgItem(COutDataDlg::IDC_HPF_FREQ));
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, "3000");
+    QTest::keyClick(field, Qt::Key_Return);
+    fake->ClearReceived();
+    ASSERT_TRUE(PumpUntilIdle());
+
+    std::vector<int> sent;
+    for (const QByteArray& f : Sent())
+        if (std::optional<int> hz = HighPassOf(f, 2))
+            sent.push_back(*hz);
+    // Each frame at most one octave beyond the one before; the last one
+    // again once the filter has arrived, which lowers its flag.
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent.front(), 2 * from);
+    EXPECT_EQ(sent.back(), 3000);
+    int last = from;
+    for (int hz : sent) {
+        EXPECT_GE(hz, last);
+        EXPECT_LE(hz, 2 * last);
+        last = hz;
+    }
+    EXPECT_FALSE(hp.IsChanged());
+}
