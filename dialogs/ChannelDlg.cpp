@@ -2,6 +2,7 @@
 
 #include "app/DialogTemplate.h"
 #include "app/ModelView.h"
+#include "app/PreTranslate.h"
 
 #include <QKeyEvent>
 
@@ -10,7 +11,8 @@ namespace {
 constexpr int kFrameWidth = 6;
 }  // namespace
 
-CChannelDlg::CChannelDlg(int templateId, QWidget* parent) : CDialog(templateId, parent)
+CChannelDlg::CChannelDlg(int templateId, QWidget* parent, bool tabKeys)
+    : CDialog(templateId, parent), m_bTabKeys(tabKeys)
 {
     // The forms show their channel dialogs without taking the focus away.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -63,7 +65,8 @@ void CChannelDlg::PlaceWindow(int outerWidth)
 void CChannelDlg::CommitEntry()
 {
     // Only an active window can hold typed text: leaving it reads the entry.
-    setFocus(Qt::OtherFocusReason);
+    if (QWidget* focused = focusWidget(); focused != nullptr && focused != this)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void CChannelDlg::OnClose()
@@ -86,12 +89,20 @@ void CChannelDlg::PostNcDestroy()
 
 bool CChannelDlg::PreTranslateMessage(QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
-        return false;
-    // Enter and Esc commit what is being typed and close nothing.
-    CommitEntry();
-    return true;
+    return FocusWindowOnEnterOrEsc(*this, e);
+}
+
+void CChannelDlg::keyPressEvent(QKeyEvent* e)
+{
+    // No default button, no closing, and Tab only where the dialog moves by it.
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || (!m_bTabKeys && IsTabKey(key)))
+        e->accept();
+    else
+        CDialog::keyPressEvent(e);
+}
+
+bool CChannelDlg::focusNextPrevChild(bool next)
+{
+    return m_bTabKeys && CDialog::focusNextPrevChild(next);
 }

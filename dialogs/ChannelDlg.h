@@ -25,7 +25,8 @@ public:
     static constexpr int kLeft = 10;
     static constexpr int kTop = 450;
 
-    CChannelDlg(int templateId, QWidget* parent);
+    // tabKeys: whether Tab moves the focus between the controls.
+    CChannelDlg(int templateId, QWidget* parent, bool tabKeys);
 
     // Set by the opening form before Create: its device image (which lives
     // as long as the form's document, and so longer than the dialog), the
@@ -65,12 +66,17 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     void OnClose() override;
+    // Enter and Esc move the focus to the dialog itself, so a field being
+    // typed in commits its entry, and end there: they close nothing.
     bool PreTranslateMessage(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     // After the window has gone: clears the form's slot and deletes the
     // dialog once control has returned to the event loop.
     virtual void PostNcDestroy();
 
 private:
+    bool m_bTabKeys;
     std::map<int, std::unique_ptr<CSxGroupBox>> m_frames;
     std::map<int, std::unique_ptr<CTransparentStatic>> m_labels;
 };

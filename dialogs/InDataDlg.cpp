@@ -27,7 +27,7 @@ constexpr double kThresholdOffset = 120.0;
 
 }  // namespace
 
-CInDataDlg::CInDataDlg(QWidget* parent) : CChannelDlg(IDD, parent)
+CInDataDlg::CInDataDlg(QWidget* parent) : CChannelDlg(IDD, parent, true)
 {
     AddStatics(kFrames, kLabels);
 }

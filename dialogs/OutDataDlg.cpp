@@ -8,6 +8,7 @@
 #include "model/TextFormat.h"
 #include "model/ValueLimits.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include <algorithm>
@@ -52,9 +53,11 @@ constexpr int kLastTenthAttack = 6;
 
 }  // namespace
 
-COutDataDlg::COutDataDlg(QWidget* parent) : CChannelDlg(IDD, parent)
+COutDataDlg::COutDataDlg(QWidget* parent) : CChannelDlg(IDD, parent, false)
 {
     AddStatics(kFrames, kLabels);
+    // Presses anywhere in the dialog, to see a click into it (OnActivate).
+    qApp->installEventFilter(this);
 }
 
 COutDataDlg::~COutDataDlg()
@@ -595,14 +598,24 @@ void COutDataDlg::OnManual()
     ShowTimes();
 }
 
-bool COutDataDlg::event(QEvent* e)
+bool COutDataDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && isVisible()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        // isAncestorOf stays inside this window: the form's presses are not ours.
+        if (w && (w == this || isAncestorOf(w)))
+            OnActivate();
+    }
+    return false;
+}
+
+void COutDataDlg::OnActivate()
 {
     // A click into the dialog puts the graph back on this output's crossovers.
-    if (e->type() == QEvent::WindowActivate && m_pCurve) {
+    if (m_pCurve) {
         m_pCurve->SetOutChannel(m_nChannel);
         m_pCurve->SetMode(kDisplayOutXover);
     }
-    return CChannelDlg::event(e);
 }
 
 void COutDataDlg::OnClosing()

@@ -91,11 +91,13 @@ public:
     void OnSliderMoving(int id, int pos);
     void OnSliderMoved(int id, int pos) { OnSliderMoving(id, pos); }
     void UpdateReleaseText();
+    // A mouse click into the dialog: the graph shows this output's crossovers.
+    void OnActivate();
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
-    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     int GetSlot() const override;
     void OnClosing() override;
 

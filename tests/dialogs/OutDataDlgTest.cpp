@@ -261,25 +261,36 @@ TEST_P(OutDataDlgK480Test, AutoShowsTheDerivedTimesAndEveryModeKeepsTheStoredOne
     EXPECT_EQ(Out(0).GetRelease(), 2);
 }
 
-TEST_P(OutDataDlgTest, ClosingPutsTheGraphBackOnEveryChannelAndAClickBringsItBack)
+TEST_P(OutDataDlgTest, AClickIntoTheDialogBringsTheGraphBackAndClosingShowsEveryChannel)
 {
     Open(5);
     EXPECT_EQ(graph.GetMode(), kDisplayOutXover);
     graph.SetOutChannel(1);
     graph.SetMode(kDisplayOutEQ);
-    dlg->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
-    // Activating another window first, so that the dialog is activated anew.
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    dlg->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    // A press anywhere in the dialog, a frame included.
+    QTest::mousePress(Item(1106), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(Item(1106), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(graph.GetOutChannel(), 5);
     EXPECT_EQ(graph.GetMode(), kDisplayOutXover);
     dlg->close();
     EXPECT_EQ(graph.GetMode(), kDisplayOverview);
+}
+
+TEST_P(OutDataDlgTest, EnterAndEscCommitAndCloseNothingAndTabStaysPut)
+{
+    Open(0);
+    CNumEdit& threshold = Edit(COutDataDlg::IDC_THRESHOLD);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::mouseClick(&threshold, Qt::LeftButton);
+        threshold.selectAll();
+        QTest::keyClicks(&threshold, key == Qt::Key_Return ? "-10" : "-20");
+        QTest::keyClick(&threshold, key);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(Out(0).GetThreshold(), key == Qt::Key_Return ? 200 : 100);
+    }
+    QTest::mouseClick(&threshold, Qt::LeftButton);
+    QTest::keyClick(&threshold, Qt::Key_Tab);
+    EXPECT_TRUE(threshold.hasFocus());
 }
 
 FOR_EVERY_MODEL(OutDataDlgTest);
