@@ -1,9 +1,9 @@
-// Opening the K480 form from the start page (a fresh document and the whole
+// Opening a model form from the start page (a fresh document and the whole
 // form built, laid out, updated and painted), and the resident memory of the
-// program with the form open.
+// program with the form open; for each of the three models.
+#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/Wyx48App.h"
-#include "model/WindowMessages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,7 +32,7 @@ void Settle()
 
 }  // namespace
 
-static void BM_OpenK480Form(benchmark::State& state)
+static void BM_OpenForm(benchmark::State& state, unsigned select)
 {
     int argc = 1;
     char name[] = "tonvel";
@@ -41,15 +41,17 @@ static void BM_OpenK480Form(benchmark::State& state)
     app.InitInstance();
     Settle();
     for (auto _ : state) {
-        app.GetMainWnd()->OnCommand(wm::ID_SELECT_4X8);
+        app.GetMainWnd()->OnCommand(select);
         Settle();
         state.PauseTiming();
         app.GetMainWnd()->OnCommand(wm::ID_SELECT_START);
         Settle();
         state.ResumeTiming();
     }
-    app.GetMainWnd()->OnCommand(wm::ID_SELECT_4X8);
+    app.GetMainWnd()->OnCommand(select);
     Settle();
     state.counters["rss_MiB"] = ResidentMiB();
 }
-BENCHMARK(BM_OpenK480Form)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenForm, K480, wm::ID_SELECT_4X8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenForm, K360, wm::ID_SELECT_3X6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenForm, K240, wm::ID_SELECT_2X4)->Unit(benchmark::kMillisecond);
