@@ -1,20 +1,28 @@
-// Each model's form against a simulated processor of its own model: storing
-// a program and sending thirty from a file, frame by frame as the processor
-// keeps them.
+// Each model's form against a simulated processor of its own model, where
+// the models part ways: the channels a smaller model lacks, and the
+// bandwidth steps a thirty-program send carries.
 
 #include "ConnectedFormFixture.h"
+#include "FileAnswers.h"
 #include "ModelFormFixture.h"
 
-#include "app/FileDialog.h"
 #include "model/AudioData.h"
 #include "model/Wyx48Doc.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
-// Byte offset of the first EQ band's bandwidth in a channel record.
+// Byte offsets in the whole-channel records.
 constexpr int kBand0Bandwidth = 4;
+constexpr int kInGain = 66, kOutGain = 50;
+
+void Put16(QByteArray& r, int offset, int v)
+{
+    r[offset] = static_cast<char>(v & 0xFF);
+    r[offset + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
 
 class ConnectedModelsTest : public ConnectedFormTest, public ::testing::WithParamInterface<ModelForm> {
 protected:
@@ -23,21 +31,16 @@ protected:
         ConnectedFormTest::SetUp();
         ASSERT_TRUE(m_files.isValid());
         OpenForm(Info().model);
-        m_previousChooser = CFileDialog::SetChooser([this](const CFileDialog&) { return m_answer; });
-    }
-    void TearDown() override
-    {
-        CFileDialog::SetChooser(std::move(m_previousChooser));
-        ConnectedFormTest::TearDown();
     }
 
     const CModelInfo& Info() const { return *GetParam().info; }
     CAudio_Data& Image() { return *form->m_pAudio; }
     CWyx48Doc& Doc() { return *form->GetDoc(); }
-    static QByteArray Payload(const std::unique_ptr<CSendData>& f)
+    QString Path(const QString& name) const { return m_files.filePath(name); }
+    static QByteArray Contents(const QString& path)
     {
-        return QByteArray(reinterpret_cast<const char*>(f->GetData()) + wire::kHeaderLength,
-                          f->GetLength() - wire::kOverhead);
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // Frames the processor received from index `from` on, meter polls left out.
     int FramesSince(qsizetype from) const
@@ -48,34 +51,44 @@ protected:
         return n;
     }
 
-    QString m_answer;  // what the file dialogs choose
-    QTemporaryDir m_files;
+    CFileAnswers fileDialogs;
 
 private:
-    CFileDialog::Chooser m_previousChooser;
+    QTemporaryDir m_files;
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, ConnectedModelsTest, ::testing::ValuesIn(kModelForms), ModelFormName);
 
 }  // namespace
 
-TEST_P(ConnectedModelsTest, StoringProgramFiveSendsItsNameAndTwelveChannels)
+TEST_P(ConnectedModelsTest, ConnectingTakesOnlyTheModelsChannelsAndTheFileStillHoldsAllTwelve)
 {
+    // The image's channels before connecting, and other gains in the processor.
+    for (int c = 0; c < 4; ++c) {
+        Image().GetInData(c)->SetGain(10 + c);
+        Put16(fake->State().InRecord(0, c), kInGain, 300 + c + Info().wireGainOffset);
+    }
+    for (int c = 0; c < 8; ++c) {
+        Image().GetOutData(c)->SetGain(20 + c);
+        Put16(fake->State().OutRecord(0, c), kOutGain, 310 + c + Info().wireGainOffset);
+    }
     ASSERT_TRUE(Connect());
-    Image().SetName("Five");
-    Image().GetOutData(3)->SetGain(77);
-    Image().GetInData(3)->SetGain(123);  // a channel no smaller form shows goes too
-    Image().ClearChangeFlags();
-    const qsizetype before = Sent().size();
-    RunTransfer([&] { form->SendProgramToDevice(5); });
-    ASSERT_TRUE(PumpUntilIdle());
-    EXPECT_EQ(FramesSince(before), 13);
-    EXPECT_EQ(fake->State().ProgramName(5).left(4), "Five");
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(fake->State().OutRecord(5, i), Payload(Image().MakeOutChannelPacket(5, i))) << i;
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(fake->State().InRecord(5, i), Payload(Image().MakeInChannelPacket(5, i))) << i;
-    EXPECT_EQ(Main().windowTitle(), QString::fromLatin1(Info().sendCaption) + "Five");
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(Image().GetInData(c)->GetGain(), c < Info().inputs ? 300 + c : 10 + c) << "input " << c;
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(Image().GetOutData(c)->GetGain(), c < Info().outputs ? 310 + c : 20 + c) << "output " << c;
+
+    fileDialogs.answers = {Path("after")};
+    form->SaveProgramFile();
+    const QByteArray file = Contents(Path(QStringLiteral("after.dia") + Info().extension));
+    CWyx48Doc saved;
+    saved.SetModel(Info().model);
+    saved.m_AudioData.SetModel(Info().model);
+    ASSERT_TRUE(saved.LoadProgramFile(CWyx48Doc::Bytes(file.begin(), file.end())));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(saved.m_AudioData.GetInData(c)->GetGain(), Image().GetInData(c)->GetGain()) << "input " << c;
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(saved.m_AudioData.GetOutData(c)->GetGain(), Image().GetOutData(c)->GetGain()) << "output " << c;
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
@@ -87,11 +100,12 @@ TEST_P(ConnectedModelsTest, ThirtyProgramsFromAFileReachTheProcessorInTheModelsB
         Doc().m_Programs[p].name = std::to_string(p + 1).insert(0, 1, 'P');
     Doc().m_Programs[0].outputs[0].bands[0].bandwidthIndex = 5;
     Doc().m_Programs[29].inputs[1].bands[0].bandwidthIndex = 59;
-    m_answer = m_files.filePath(QStringLiteral("set.dat") + Info().extension);
+    fileDialogs.answers = {Path("set")};
     form->SaveProgramsFile();
 
     ASSERT_TRUE(Connect());
     const qsizetype before = Sent().size();
+    fileDialogs.answers = {Path(QStringLiteral("set.dat") + Info().extension)};
     RunTransfer([&] { form->SendProgramsFromFile(); });
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_EQ(FramesSince(before), 30 * 13);

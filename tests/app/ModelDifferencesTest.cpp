@@ -1,6 +1,6 @@
 // Where the models part ways in files and transfers: a file of another model,
-// the bandwidth steps a thirty-program send carries, and the channels the
-// smaller models' forms have no strip for.
+// and the channels the smaller models' forms have no strip for. (The
+// bandwidth steps of a thirty-program send: ConnectedModelsTest.)
 
 #include "FormFileFixture.h"
 
@@ -66,30 +66,6 @@ TEST_P(K360FileTest, AK480FileLoadsWithTheCodesTheK360Has)
     EXPECT_EQ(form->OutStrip(5).m_sliderGain.GetPos(), 10);
     EXPECT_EQ(Caption(), "Tonvel1.2 K360Big");
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
-}
-
-TEST_P(ModelDifferencesTest, AThirtyProgramSendCarriesTheModelsBandwidthSteps)
-{
-    // Bandwidth index 5: 0.10 octave in the K480's fine steps, 0.30 in the
-    // coarse steps of the others, which the wire carries as 25.
-    Doc().m_Programs[0].outputs[0].bands[0].bandwidthIndex = 5;
-    answers = {Path("set" + Thirty())};
-    form->SaveProgramsFile();
-    form->m_bConnected = true;
-    answers = {Path("set" + Thirty())};
-    Run([this] { form->SendProgramsFromFile(); });
-    const std::vector<QByteArray> frames = Drain();
-    ASSERT_EQ(frames.size(), 390u);
-
-    CAudio_Data fine;
-    fine.SetModel(kModelK480);
-    fine.LoadProgramRecord(Doc().m_Programs[0]);
-    CAudio_Data coarse;
-    coarse.SetModel(kModelK240);
-    coarse.LoadProgramRecord(Doc().m_Programs[0]);
-    const QByteArray wanted = Bytes(*(Info().model == kModelK480 ? fine : coarse).MakeOutChannelPacket(1, 0));
-    EXPECT_EQ(frames[1], wanted);
-    EXPECT_NE(Bytes(*fine.MakeOutChannelPacket(1, 0)), Bytes(*coarse.MakeOutChannelPacket(1, 0)));
 }
 
 TEST_P(ModelDifferencesTest, ChannelsWithoutAStripStillTakeACopyAndSendIt)
