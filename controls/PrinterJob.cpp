@@ -168,7 +168,9 @@ void CPrinterJob::OnFilePrint()
         // What a failed job wrote to a file is no document.
         if (!printer.outputFileName().isEmpty())
             QFile::remove(printer.outputFileName());
-        ShowMessage(kCouldNotStart, MessageIcon::Warning);
+        // A job given up because the program quits goes without a word.
+        if (!m_bQuitSeen)
+            ShowMessage(kCouldNotStart, MessageIcon::Warning);
     }
 }
 

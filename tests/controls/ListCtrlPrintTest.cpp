@@ -3,11 +3,14 @@
 #include "support/PdfReader.h"
 #include "support/PrintStandIn.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -338,6 +341,26 @@ TEST_F(ListCtrlPrintTest, JobThatCannotStartOrLosesAPageIsReportedAndLeavesNoFil
         EXPECT_THAT(m_messages.Texts(), ElementsAre("Could not start print job.")) << c.what;
         EXPECT_FALSE(QFile::exists(m_strFile)) << c.what;
     }
+}
+
+TEST_F(ListCtrlPrintTest, QuitBetweenPagesAbortsTheJobWithoutAWord)
+{
+    // Stands in for the program's own handling, so the quit does not end
+    // this test run; the job sees it first.
+    struct CKeepRunning : QObject {
+        bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Quit; }
+    } keepRunning;
+    QCoreApplication::instance()->installEventFilter(&keepRunning);
+    Fill(73);
+    QTimer::singleShot(0, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+    const int perPage = PrintAll();
+    QCoreApplication::instance()->removeEventFilter(&keepRunning);
+    ASSERT_LT(perPage, 73);
+    EXPECT_FALSE(QFile::exists(m_strFile));
+    EXPECT_THAT(m_messages.Texts(), IsEmpty());
 }
 
 TEST_F(ListCtrlPrintTest, JobIsNamedForTheSpoolerAndOffersEveryPageUntilItKnowsTheCount)
