@@ -247,6 +247,7 @@ private:
     // Connection (connect): the lamp red and steady, or green and blinking.
     void ShowLamp(bool connected);
     void OnSendTimer();
+    void OnDeviceDialog();
     // The pump's and the lost port's message, once the form has been reset.
     static void ShowPortFailure();
 

@@ -4,8 +4,12 @@
 
 #include "app/ModelView.h"
 
+#include "app/CommandIds.h"
+#include "dialogs/ConnectDlg.h"
+#include "dialogs/DeviceDlg.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
+#include "model/DataDefine.h"
 #include "model/Message.h"
 
 namespace {
@@ -92,8 +96,57 @@ void CModelView::OnConnection()
             m_btnConnection.SetState(1);
         return;
     }
-    // The connect dialog comes with its own class; until then nothing opens.
-    m_btnConnection.SetState(1);
+    CConnectDlg dlg;
+    dlg.m_strPort = m_strComPort;
+    dlg.m_pLink = &m_cmd;
+    dlg.m_pAudio = m_pAudio;
+    dlg.m_pView = this;
+    m_btnConnection.SetState(0);
+    if (dlg.DoModal() != wm::IDOK) {
+        m_btnConnection.SetState(1);
+        return;
+    }
+    ConnectTo(dlg.GetPortName(), dlg.GetDeviceId());
+}
+
+void CModelView::OnDevice()
+{
+    OnDeviceDialog();
+    m_btnDevice.SetState(1);  // on every path
+}
+
+void CModelView::OnDeviceDialog()
+{
+    if (!m_bConnected)
+        return;
+    CDeviceDlg dlg(this);
+    dlg.m_nCurrentID = m_nDeviceID;
+    // The send service runs on under the dialog and may give up meanwhile.
+    if (dlg.DoModal() != wm::IDOK || !m_bConnected)
+        return;
+    if (dlg.GetMode() == CDeviceDlg::kModeReconnect) {
+        const int id = dlg.GetReconnectID();
+        if (id == 0 || id == m_nDeviceID)
+            return;
+        CloseChildDialogs();
+        m_nDeviceID = id;
+        ShowDeviceInfo();
+        m_pAudio->SetDeviceId(id);
+        m_pAudio->ClearChangeFlags();
+        RequestDeviceState();
+        ReadProgramFromDevice(0);
+        return;
+    }
+    const int id = dlg.GetNewID();
+    if (id == m_nDeviceID || id < 1 || id > DEVICE_ID_COUNT)
+        return;
+    g_DeviceIdTable[id - 1] = static_cast<std::uint16_t>(id);
+    g_DeviceIdTable[m_nDeviceID - 1] = 0;
+    m_nDeviceID = id;
+    // Built while the image still holds the old ID: addressed to it, carrying the new one.
+    m_cmd.AddRequest(m_pAudio->MakeDeviceIdPacket(id, 0));
+    m_pAudio->SetDeviceId(id);
+    ShowDeviceInfo();
 }
 
 bool CModelView::ConnectTo(const QString& port, int deviceId)

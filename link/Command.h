@@ -70,6 +70,7 @@ public:
 
     // The connect dialog while it searches IDs (WM_SEARCH_DONE), or null.
     void SetSearchDlg(CLinkListener* search) { m_pSearchDlg = search; }
+    CLinkListener* GetSearchDlg() const { return m_pSearchDlg; }
 
     // Milliseconds on a steady clock, for the silence that drops a partial
     // reply; tests install their own.

@@ -1,7 +1,7 @@
 // Starts a simulated processor on a pseudo-terminal and prints the terminal's
 // path, so the program can be connected to it without hardware:
 //
-//   build/tools/fake-processor --model K480 --id 1 &
+//   build/tools/fake-processor --model K480 --id 1 [--also 12:K360] &
 //   TONVEL_EXTRA_PORTS=/dev/pts/N build/app/tonvel
 //
 // It runs until interrupted.
@@ -41,7 +41,11 @@ int main(int argc, char** argv)
     const QCommandLineOption idOpt("id", "Device ID, 1 to 250.", "id", "1");
     const QCommandLineOption pacedOpt("paced", "Send replies at the line's 960 bytes/s.");
     const QCommandLineOption verboseOpt({"v", "verbose"}, "Print every frame received and sent.");
-    parser.addOptions({modelOpt, idOpt, pacedOpt, verboseOpt});
+    const QCommandLineOption alsoOpt("also",
+                                     "Another device on the line that answers the ID search: ID:MODEL, "
+                                     "e.g. 12:K360. May be repeated.",
+                                     "id:model");
+    parser.addOptions({modelOpt, idOpt, pacedOpt, verboseOpt, alsoOpt});
     parser.process(app);
 
     const int model = ParseModel(parser.value(modelOpt));
@@ -56,6 +60,17 @@ int main(int argc, char** argv)
     if (!processor.Start()) {
         std::fprintf(stderr, "fake-processor: no pseudo-terminal available\n");
         return 1;
+    }
+    for (const QString& also : parser.values(alsoOpt)) {
+        const QStringList parts = also.split(':');
+        bool ok = false;
+        const int otherId = parts.value(0).toInt(&ok);
+        const int otherModel = ParseModel(parts.value(1));
+        if (parts.size() != 2 || !ok || otherId < 1 || otherId > 250 || otherModel == 0 || otherId == id) {
+            std::fprintf(stderr, "fake-processor: --also takes ID:MODEL, another ID 1 to 250 and K480, K360 or K240\n");
+            return 2;
+        }
+        processor.AnswerProbesAs(otherId, otherModel);
     }
     processor.SetPaced(parser.isSet(pacedOpt));
     if (parser.isSet(verboseOpt)) {

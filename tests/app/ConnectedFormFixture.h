@@ -23,7 +23,9 @@
 #include "link/WireFrame.h"
 #include "model/ModelValues.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -76,32 +78,63 @@ protected:
         return form->m_bConnected && PumpUntilIdle();
     }
 
-    // Runs start(), which opens the transfer box. Inside the box, drive runs
-    // (by default: the send service ticked until the waiting flag drops);
-    // then the box gets its own tick, which closes it. The box is closed in
-    // any case, so a failing check inside cannot hang the test.
+    // Runs start(), which opens the transfer box (perhaps after another
+    // dialog). Inside the box, drive runs (by default: the send service
+    // ticked until the waiting flag drops); then the box gets its own tick,
+    // which closes it. The box is closed in any case, so a failing check
+    // inside cannot hang the test.
     void RunTransfer(const std::function<void()>& start, const std::function<void()>& drive = {})
     {
-        QTimer driver;
-        driver.setSingleShot(true);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            CDisplayDlg& box = form->m_DisplayDlg;
-            if (!box.isVisible())
-                return;
+        CDisplayDlg& box = form->m_DisplayDlg;
+        WhenShown(&box, start, [&] {
             if (drive)
                 drive();
             else
                 for (int i = 0; i < kMaxTicks && form->m_bWaiting; ++i)
                     Tick();
             box.OnTimer(CDisplayDlg::kTimerBlink);
-            if (box.isVisible()) {
+            if (box.isVisible())
                 ADD_FAILURE() << "the transfer box stayed up";
-                box.EndDialog(0);
-            }
         });
-        driver.start(0);
+    }
+
+    // Runs start(), which runs a modal dialog of class D, and inside() on it
+    // once it is up. The dialog is closed afterwards if inside() left it open.
+    template <class D>
+    void RunDialog(const std::function<void()>& start, const std::function<void(D&)>& inside)
+    {
+        D* found = nullptr;
+        auto find = [&]() -> QWidget* {
+            found = qobject_cast<D*>(QApplication::activeModalWidget());
+            return found;
+        };
+        WhenShown(find, start, [&] { inside(*found); });
+    }
+
+    // Runs start(); once the dialog is shown (polled from the event loop),
+    // runs inside() there and then makes sure the dialog ends.
+    void WhenShown(const std::function<QWidget*()>& dialog, const std::function<void()>& start,
+                   const std::function<void()>& inside)
+    {
+        QTimer driver;
+        bool done = false;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* w = dialog();
+            if (done || !w || !w->isVisible())
+                return;
+            done = true;
+            driver.stop();
+            inside();
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                d->done(0);
+        });
+        driver.start(1);
         start();
         driver.stop();
+    }
+    void WhenShown(QWidget* dialog, const std::function<void()>& start, const std::function<void()>& inside)
+    {
+        WhenShown([dialog] { return dialog; }, start, inside);
     }
 
     // One tick of the send service. When it transmitted a frame, waits until

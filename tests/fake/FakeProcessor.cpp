@@ -272,8 +272,20 @@ void CFakeProcessor::Handle(const QByteArray& frame)
     const int code = b[5];
     const int group = b[6];
     const QByteArray payload = frame.mid(wire::kHeaderLength, b[wire::kLengthByte]);
-    if (b[2] != m_deviceId || (direction != wire::kWrite && direction != wire::kRead))
+    if (direction != wire::kWrite && direction != wire::kRead)
         return;
+    if (b[2] != m_deviceId) {
+        const auto other = m_probeAnswers.find(b[2]);
+        const bool probe = direction == wire::kRead && area == wire::kAreaSystem && code == wire::kCmdDeviceId;
+        if (other != m_probeAnswers.end() && probe && !(m_silentAt >= 0 && m_answered >= m_silentAt)) {
+            const wire::FrameHeader header{wire::kData, b[2], b[3], b[4], b[5], b[6]};
+            QByteArray reply(2, '\0');
+            reply[0] = static_cast<char>(other->first);  // its ID, then its model code
+            reply[1] = static_cast<char>(other->second);
+            SendReplyFrame(ToByteArray(wire::BuildFrame(header, Bytes(reply), static_cast<int>(reply.size()))));
+        }
+        return;
+    }
     if (m_silentAt >= 0 && m_answered >= m_silentAt)
         return;
     ++m_answered;

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 
 class QSocketNotifier;
@@ -54,6 +55,10 @@ public:
     // type text of the identification; 0 = its own model.
     void SetAnsweredModel(int model) { m_answeredModel = model; }
     int AnsweredModel() const { return m_answeredModel ? m_answeredModel : m_model; }
+    // Further devices on the same line: probes (and the device-type query)
+    // to that ID are answered as a device of that model would. Only the
+    // processor's own ID takes other frames.
+    void AnswerProbesAs(int id, int model) { m_probeAnswers[id] = model; }
     // "T48A", "T36A" or "T24A" for the answered model.
     QByteArray TypeCode() const;
 
@@ -119,6 +124,7 @@ private:
     int m_model;
     int m_deviceId;
     int m_answeredModel = 0;
+    std::map<int, int> m_probeAnswers;  // further ID -> its model
     CFakeDeviceState m_state;
 
     int m_master = -1;

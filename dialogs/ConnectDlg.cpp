@@ -1,0 +1,227 @@
+#include "dialogs/ConnectDlg.h"
+
+#include "app/CommandIds.h"
+#include "app/ModelView.h"
+#include "controls/Theme.h"
+#include "link/Command.h"
+#include "link/EnumerateSerialPorts.h"
+#include "model/AudioData.h"
+#include "model/DataDefine.h"
+#include "model/WindowMessages.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QColor kButtonFill(6, 144, 221);
+constexpr int kFirstId = 1;
+constexpr int kLastId = DEVICE_ID_COUNT;
+
+}  // namespace
+
+CConnectDlg::CConnectDlg()
+    : CDialog(kTemplateId),
+      m_lblPort(nullptr, 1006),
+      m_lblId(nullptr, 1083),
+      m_btnSearch(nullptr, IDC_SEARCH),
+      m_btnOK(nullptr, wm::IDOK),
+      m_progress(nullptr, IDC_PROGRESS),
+      m_timers(this, [this](int id) { OnTimer(id); })
+{
+    Theme::SetDark(this);
+    connect(&m_cboPort, &QComboBox::activated, this, [this] { OnPortSelChange(); });
+    connect(&m_cboId, &QComboBox::activated, this, [this] { OnIdSelChange(); });
+    connect(&m_btnSearch, &CXPStyleButton::clicked, this, [this] { OnSearchId(); });
+}
+
+CConnectDlg::~CConnectDlg()
+{
+    StopSearch();
+}
+
+void CConnectDlg::DoDataExchange(CDataExchange& dx)
+{
+    dx.Control(1006, m_lblPort);
+    dx.Control(IDC_PORT, m_cboPort);
+    dx.Control(1083, m_lblId);
+    dx.Control(IDC_ID, m_cboId);
+    dx.Control(IDC_SEARCH, m_btnSearch);
+    dx.Control(wm::IDOK, m_btnOK);
+    dx.Control(IDC_PROGRESS, m_progress);
+}
+
+bool CConnectDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    FillPortList();
+    FillIdList();
+    m_progress.hide();
+    m_nModel = m_pAudio ? m_pAudio->GetModel() : 0;
+    for (CXPStyleButton* b : {&m_btnSearch, &m_btnOK}) {
+        b->SetColors(kButtonFill, kButtonFill);
+        b->SetTextColors(Qt::white, Qt::white);
+    }
+    m_progress.SetRange(kFirstId, kLastId);
+    m_progress.SetPos(0);
+    UpdateControls();
+    return true;
+}
+
+void CConnectDlg::FillPortList()
+{
+    std::vector<SerialPortInfo> ports;
+    try {
+        EnumerateSerialPorts(ports, false);
+    } catch (const std::string&) {
+        ports.clear();  // a failed system query offers no port
+    }
+    m_cboPort.clear();
+    QStringList names;
+    for (const SerialPortInfo& p : ports)
+        if (!p.strDisplayName.empty())
+            names << QString::fromLocal8Bit(p.strDisplayName);
+    if (names.isEmpty()) {
+        m_cboPort.addItem(kNoPort);
+        m_strPort = kNoPort;
+        m_cboPort.setCurrentIndex(0);
+        return;
+    }
+    names.sort();  // the list is a sorted one
+    m_cboPort.addItems(names);
+    if (const int remembered = m_cboPort.findText(m_strPort); !m_strPort.isEmpty() && remembered >= 0) {
+        m_cboPort.setCurrentIndex(remembered);
+        return;
+    }
+    const auto usb = std::find_if(ports.begin(), ports.end(), [](const SerialPortInfo& p) {
+        return p.bUsbDevice && !p.strDisplayName.empty();
+    });
+    const int pick = usb != ports.end() ? m_cboPort.findText(QString::fromLocal8Bit(usb->strDisplayName)) : 0;
+    m_cboPort.setCurrentIndex(std::max(pick, 0));
+    m_strPort = m_cboPort.currentText();
+}
+
+void CConnectDlg::FillIdList()
+{
+    m_cboId.clear();
+    for (int i = 0; i < DEVICE_ID_COUNT; ++i)
+        if (g_DeviceIdTable[i] != 0)
+            m_cboId.addItem(QString::number(g_DeviceIdTable[i]));
+    if (m_cboId.count() > 0) {
+        m_cboId.setCurrentIndex(0);
+        m_nDeviceId = m_cboId.itemText(0).toInt();
+    } else {
+        m_nDeviceId = 0;
+    }
+}
+
+void CConnectDlg::OnPortSelChange()
+{
+    m_strPort = m_cboPort.currentText();
+    UpdateControls();
+}
+
+void CConnectDlg::OnIdSelChange()
+{
+    m_nDeviceId = m_cboId.currentText().toInt();
+}
+
+void CConnectDlg::UpdateControls()
+{
+    const bool port = m_strPort != kNoPort && !m_strPort.isEmpty();
+    m_cboPort.setEnabled(!m_bSearching);
+    m_cboId.setEnabled(!m_bSearching);
+    m_btnSearch.setEnabled(!m_bSearching && port);
+    // A failed search leaves no ID: OK would connect to ID 0.
+    m_btnOK.setEnabled(!m_bSearching && port && m_nDeviceId != 0);
+}
+
+void CConnectDlg::OnSearchId()
+{
+    if (m_bSearching || !m_pLink || !m_pAudio || !m_pView)
+        return;
+    // The port opens for the form, which hands the replies to the link.
+    if (!m_pLink->OpenPort(m_strPort.toLocal8Bit().toStdString(), m_pView))
+        return;
+    m_pLink->ClearQueue();
+    m_pLink->SetSearchDlg(this);
+    for (int id = kFirstId; id <= kLastId; ++id) {
+        g_DeviceIdTable[id - 1] = 0;
+        auto probe = m_pAudio->MakeDeviceIdPacket(id, 1);
+        probe->SetProbeId(id);
+        m_pLink->AddRequest(std::move(probe));
+    }
+    m_bSearching = true;
+    UpdateControls();
+    m_progress.show();
+    m_progress.SetRange(kFirstId, kLastId);
+    m_progress.SetPos(0);
+    m_timers.SetTimer(kSearchTimer, kSearchPeriodMs);
+}
+
+void CConnectDlg::OnTimer(int id)
+{
+    if (id != kSearchTimer || !m_bSearching || m_pLink->GetQueueCount() == 0)
+        return;
+    CSendData* front = m_pLink->GetFront();
+    if (front->GetPending()) {
+        m_pLink->TransmitFront();
+        m_progress.SetPos(front->GetProbeId());
+        front->SetPending(0);
+        return;
+    }
+    front->SetTicks(front->GetTicks() + 1);
+    if (front->GetTicks() <= kProbeTicks)
+        return;
+    if (front->GetProbeId() == kLastId) {
+        m_pView->CloseConnection();
+        OnSearchDone();
+    } else {
+        m_pLink->RemoveFront();
+    }
+}
+
+void CConnectDlg::OnLinkNotice(unsigned message, int)
+{
+    if (message == wm::WM_SEARCH_DONE)
+        OnSearchDone();
+}
+
+void CConnectDlg::OnSearchDone()
+{
+    StopSearch();
+    m_progress.hide();
+    FillIdList();
+    UpdateControls();
+}
+
+void CConnectDlg::StopSearch()
+{
+    m_timers.KillTimer(kSearchTimer);
+    if (!m_bSearching)
+        return;
+    m_bSearching = false;
+    m_pLink->ClosePort();
+    // Probes that never went out leave their IDs offered, as before.
+    while (const CSendData* f = m_pLink->GetFront()) {
+        if (f->GetPending() && f->GetProbeId() >= kFirstId && f->GetProbeId() <= kLastId)
+            g_DeviceIdTable[f->GetProbeId() - 1] = static_cast<std::uint16_t>(f->GetProbeId());
+        m_pLink->RemoveFront();
+    }
+    m_pLink->SetSearchDlg(nullptr);
+}
+
+void CConnectDlg::OnClose()
+{
+    StopSearch();
+    m_progress.hide();
+    CDialog::OnClose();
+}
+
+void CConnectDlg::done(int result)
+{
+    // Esc, OK or the dialog's end by any other way: the search ends first.
+    StopSearch();
+    m_progress.hide();
+    CDialog::done(result);
+}

@@ -1,0 +1,327 @@
+// The connect dialog against the simulated processor: its lists, the
+// device-ID search with every tick given by the test, and what the search
+// leaves behind however the dialog ends; then the form's connection button
+// through the dialog.
+
+#include "app/ConnectedFormFixture.h"
+
+#include "app/CommandIds.h"
+#include "dialogs/ConnectDlg.h"
+#include "link/EnumerateSerialPorts.h"
+#include "model/DataDefine.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QSerialPortInfo>
+
+#include <set>
+
+namespace {
+
+class ConnectDlgTest : public ConnectedFormTest {
+protected:
+    static constexpr int kDeviceId = 5;
+    static constexpr int kOtherModelId = 12;
+
+    void SetUp() override
+    {
+        ConnectedFormTest::SetUp();
+        OpenForm(kModelK480, kDeviceId);
+        qputenv(kExtraPortsVariable, fake->PortPath().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        qunsetenv(kExtraPortsVariable);
+        ConnectedFormTest::TearDown();
+    }
+
+    // The dialog as the form sets it up, shown without a modal loop.
+    void Open(const QString& port)
+    {
+        dlg = std::make_unique<CConnectDlg>();
+        dlg->m_strPort = port;
+        dlg->m_pLink = &form->m_cmd;
+        dlg->m_pAudio = form->m_pAudio;
+        dlg->m_pView = form;
+        ASSERT_TRUE(dlg->Create());
+        dlg->show();
+    }
+    QComboBox& Ports() { return *qobject_cast<QComboBox*>(dlg->GetDlgItem(CConnectDlg::IDC_PORT)); }
+    QComboBox& Ids() { return *qobject_cast<QComboBox*>(dlg->GetDlgItem(CConnectDlg::IDC_ID)); }
+    QAbstractButton& Search() { return *qobject_cast<QAbstractButton*>(dlg->GetDlgItem(CConnectDlg::IDC_SEARCH)); }
+    QAbstractButton& OK() { return *qobject_cast<QAbstractButton*>(dlg->GetDlgItem(wm::IDOK)); }
+    QWidget& Progress() { return *dlg->GetDlgItem(CConnectDlg::IDC_PROGRESS); }
+    static QStringList Items(const QComboBox& box)
+    {
+        QStringList items;
+        for (int i = 0; i < box.count(); ++i)
+            items << box.itemText(i);
+        return items;
+    }
+    static QStringList Numbers(int from, int to)
+    {
+        QStringList n;
+        for (int i = from; i <= to; ++i)
+            n << QString::number(i);
+        return n;
+    }
+    // The table of offered IDs: every ID, as at start-up, or only these.
+    static void OfferAll()
+    {
+        for (int id = 1; id <= DEVICE_ID_COUNT; ++id)
+            g_DeviceIdTable[id - 1] = static_cast<std::uint16_t>(id);
+    }
+    static void OfferOnly(const std::vector<int>& ids)
+    {
+        for (auto& e : g_DeviceIdTable)
+            e = 0;
+        for (int id : ids)
+            g_DeviceIdTable[id - 1] = static_cast<std::uint16_t>(id);
+    }
+
+    // Search ticks until the search has ended; a probe to an ID that answers
+    // waits for its answer, as the line's time would give it.
+    void TickSearch(int maxTicks = 5 * 250 + 10)
+    {
+        for (int i = 0; i < maxTicks && dlg->IsSearching(); ++i) {
+            dlg->OnTimer(CConnectDlg::kSearchTimer);
+            QCoreApplication::processEvents();  // as between two timer events
+            const CSendData* f = form->m_cmd.GetFront();
+            const bool answers = f && !f->GetPending() && f->GetTicks() == 0
+                                 && (f->GetProbeId() == fake->DeviceId() || answering.count(f->GetProbeId()));
+            if (answers) {
+                const int count = form->m_cmd.GetQueueCount();
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return !dlg->IsSearching() || form->m_cmd.GetQueueCount() < count; }, kReplyTimeoutMs))
+                    << f->GetProbeId();
+            }
+        }
+    }
+    void AlsoAnswering(int id, int model)
+    {
+        fake->AnswerProbesAs(id, model);
+        answering.insert(id);
+    }
+    // What a search leaves: no port, no probe, no pointer, no timer.
+    void ExpectSearchGone()
+    {
+        EXPECT_FALSE(dlg->IsSearching());
+        EXPECT_FALSE(form->m_cmd.IsPortOpen());
+        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+        EXPECT_EQ(form->m_cmd.GetSearchDlg(), nullptr);
+        EXPECT_FALSE(Progress().isVisible());
+    }
+
+    std::unique_ptr<CConnectDlg> dlg;
+    std::set<int> answering;
+};
+
+}  // namespace
+
+TEST_F(ConnectDlgTest, ListsThePortsAndTheOfferedIds)
+{
+    OfferAll();
+    Open(fake->PortPath());
+    EXPECT_EQ(dlg->windowTitle(), "Connect");
+    EXPECT_EQ(dlg->size(), QSize(250, 204));  // 125 x 102 units of Arial 10
+    EXPECT_TRUE(Items(Ports()).contains(fake->PortPath()));
+    EXPECT_EQ(Ports().currentText(), fake->PortPath());
+    EXPECT_EQ(Items(Ids()), Numbers(1, 250));
+    EXPECT_EQ(Ids().currentText(), "1");
+    EXPECT_EQ(dlg->GetDeviceId(), 1);
+    EXPECT_TRUE(OK().isEnabled());
+    EXPECT_TRUE(Search().isEnabled());
+    EXPECT_FALSE(Progress().isVisible());
+}
+
+TEST_F(ConnectDlgTest, PreselectionFollowsTheRememberedPortAndTheIdTable)
+{
+    struct Case {
+        const char* what;
+        bool remembered;
+        std::vector<int> offered;
+        int id;
+        bool okEnabled;
+    };
+    const Case cases[] = {
+        {"remembered port, every ID", true, {}, 1, true},
+        {"port gone: the first USB port or item 0", false, {5}, 5, true},
+        {"no ID offered: OK would connect to 0", true, {0}, 0, false},
+    };
+    for (const Case& c : cases) {
+        if (c.offered.empty())
+            OfferAll();
+        else if (c.offered == std::vector<int>{0})
+            OfferOnly({});
+        else
+            OfferOnly(c.offered);
+        Open(c.remembered ? fake->PortPath() : QStringLiteral("/dev/gone"));
+        std::vector<SerialPortInfo> ports;
+        EnumerateSerialPorts(ports, false);
+        QString expected = c.remembered ? fake->PortPath() : Items(Ports()).value(0);
+        for (const SerialPortInfo& p : ports)
+            if (!c.remembered && p.bUsbDevice) {
+                expected = QString::fromLocal8Bit(p.strDisplayName);
+                break;
+            }
+        EXPECT_EQ(Ports().currentText(), expected) << c.what;
+        EXPECT_EQ(dlg->GetPortName(), expected) << c.what;
+        EXPECT_EQ(dlg->GetDeviceId(), c.id) << c.what;
+        EXPECT_EQ(OK().isEnabled(), c.okEnabled) << c.what;
+    }
+}
+
+TEST_F(ConnectDlgTest, NoPortOffersNullAndNeitherSearchNorOk)
+{
+    qunsetenv(kExtraPortsVariable);
+    if (!QSerialPortInfo::availablePorts().isEmpty())
+        GTEST_SKIP() << "this machine has serial ports of its own";
+    Open(QString());
+    EXPECT_EQ(Items(Ports()), QStringList{"NULL"});
+    EXPECT_EQ(dlg->GetPortName(), "NULL");
+    EXPECT_FALSE(OK().isEnabled());
+    EXPECT_FALSE(Search().isEnabled());
+}
+
+TEST_F(ConnectDlgTest, SearchOffersOnlyTheIdsThatAnsweredWithTheFormsModel)
+{
+    AlsoAnswering(kOtherModelId, kModelK360);
+    Open(fake->PortPath());
+    QTest::mouseClick(&Search(), Qt::LeftButton);
+    ASSERT_TRUE(dlg->IsSearching());
+    EXPECT_TRUE(form->m_cmd.IsPortOpen());
+    EXPECT_EQ(form->m_cmd.GetQueueCount(), 250);
+    EXPECT_TRUE(Progress().isVisible());
+    for (QWidget* w : {static_cast<QWidget*>(&Ports()), static_cast<QWidget*>(&Ids()),
+                       static_cast<QWidget*>(&Search()), static_cast<QWidget*>(&OK())})
+        EXPECT_FALSE(w->isEnabled());
+    TickSearch();
+    ExpectSearchGone();
+    EXPECT_EQ(Items(Ids()), QStringList{"5"});
+    EXPECT_EQ(Ids().currentText(), "5");
+    EXPECT_EQ(dlg->GetDeviceId(), kDeviceId);
+    for (int i = 0; i < DEVICE_ID_COUNT; ++i)
+        EXPECT_EQ(g_DeviceIdTable[i], i == kDeviceId - 1 ? kDeviceId : 0) << i;
+    EXPECT_TRUE(OK().isEnabled());
+    // Every ID was probed once, in order.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sent().size() >= 250; }, kReplyTimeoutMs));
+    ASSERT_EQ(Sent().size(), 250);
+    EXPECT_EQ(static_cast<std::uint8_t>(Sent()[0][2]), 1);
+    EXPECT_EQ(static_cast<std::uint8_t>(Sent()[249][2]), 250);
+    // OK after a search: the found ID, and the link as before.
+    QTest::mouseClick(&OK(), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), wm::IDOK);
+    EXPECT_EQ(dlg->GetDeviceId(), kDeviceId);
+    ExpectSearchGone();
+}
+
+TEST_F(ConnectDlgTest, AnswerOfId250EndsTheSearchAtOnceWhateverItsModel)
+{
+    AlsoAnswering(250, kModelK240);
+    Open(fake->PortPath());
+    QTest::mouseClick(&Search(), Qt::LeftButton);
+    TickSearch();
+    ExpectSearchGone();
+    EXPECT_EQ(Items(Ids()), QStringList{"5"});
+    EXPECT_EQ(g_DeviceIdTable[249], 0);
+    // Ended by the answer, not by the probe's ticks running out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sent().size() >= 250; }, kReplyTimeoutMs));
+    EXPECT_EQ(Sent().size(), 250);
+    EXPECT_EQ(dlg->windowTitle(), "Connect");
+}
+
+TEST_F(ConnectDlgTest, EndingTheDialogDuringASearchEndsTheSearch)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CConnectDlg&)> end;
+    };
+    const Case cases[] = {
+        {"close box", [](CConnectDlg& d) { d.close(); }},
+        {"Esc", [](CConnectDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"dialog deleted", [this](CConnectDlg&) { dlg.reset(); }},
+    };
+    for (const Case& c : cases) {
+        OfferAll();
+        fake->ClearReceived();
+        Open(fake->PortPath());
+        QTest::mouseClick(&Search(), Qt::LeftButton);
+        // IDs 1 to 7 probed (5 answers), 8 in flight.
+        for (int i = 0; i < 4 * 5 + 1 + 2 * 5 + 1; ++i) {
+            dlg->OnTimer(CConnectDlg::kSearchTimer);
+            QCoreApplication::processEvents();
+            const CSendData* f = form->m_cmd.GetFront();
+            if (f && f->GetProbeId() == kDeviceId && !f->GetPending() && f->GetTicks() == 0) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return form->m_cmd.GetFront() != f; }, kReplyTimeoutMs));
+            }
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Sent().size() >= 8; }, kReplyTimeoutMs));
+        ASSERT_TRUE(dlg->IsSearching()) << c.what;
+        ASSERT_EQ(form->m_cmd.GetFront()->GetProbeId(), 8) << c.what;
+        c.end(*dlg);
+        EXPECT_FALSE(form->m_cmd.IsPortOpen()) << c.what;
+        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0) << c.what;
+        EXPECT_EQ(form->m_cmd.GetSearchDlg(), nullptr) << c.what;
+        if (dlg) {
+            EXPECT_FALSE(dlg->isVisible()) << c.what;
+            EXPECT_NE(dlg->result(), wm::IDOK) << c.what;
+        }
+        // Probed IDs keep their result; those never probed are offered again.
+        for (int id = 1; id <= 8; ++id)
+            EXPECT_EQ(g_DeviceIdTable[id - 1], id == kDeviceId ? kDeviceId : 0) << c.what << " " << id;
+        for (int id = 9; id <= DEVICE_ID_COUNT; ++id)
+            EXPECT_EQ(g_DeviceIdTable[id - 1], id) << c.what << " " << id;
+        EXPECT_EQ(Sent().size(), 8) << c.what;
+    }
+}
+
+TEST_F(ConnectDlgTest, SearchOnAPortThatDoesNotOpenStartsNothing)
+{
+    Open(fake->PortPath());
+    fake->CloseLine();  // the terminal is gone, the name still listed
+    QTest::mouseClick(&Search(), Qt::LeftButton);
+    EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Unable to open COM-port"});
+    EXPECT_FALSE(dlg->IsSearching());
+    EXPECT_FALSE(Progress().isVisible());
+    EXPECT_EQ(g_DeviceIdTable[0], 1);
+    EXPECT_TRUE(Search().isEnabled());
+}
+
+TEST_F(ConnectDlgTest, ConnectionButtonConnectsThroughTheDialog)
+{
+    const int connection = form->GetModelInfo().connection;
+    auto* button = qobject_cast<CStateButton*>(form->GetDlgItem(connection));
+    // Cancelled: nothing changes.
+    RunDialog<CConnectDlg>([&] { QTest::mouseClick(button, Qt::LeftButton); },
+                           [&](CConnectDlg& d) {
+                               EXPECT_EQ(button->GetState(), 0);  // sunken while the dialog runs
+                               d.close();
+                           });
+    EXPECT_EQ(button->GetState(), 1);
+    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_TRUE(form->m_strComPort.isEmpty());
+
+    // The processor's port and ID 5 chosen, then OK.
+    RunTransfer([&] {
+        RunDialog<CConnectDlg>([&] { QTest::mouseClick(button, Qt::LeftButton); },
+                               [&](CConnectDlg& d) {
+                                   auto* ports = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_PORT));
+                                   auto* ids = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_ID));
+                                   ports->setCurrentIndex(ports->findText(fake->PortPath()));
+                                   emit ports->activated(ports->currentIndex());
+                                   ids->setCurrentIndex(ids->findText("5"));
+                                   emit ids->activated(ids->currentIndex());
+                                   QTest::mouseClick(qobject_cast<QAbstractButton*>(d.GetDlgItem(wm::IDOK)),
+                                                     Qt::LeftButton);
+                               });
+    });
+    EXPECT_TRUE(form->m_bConnected);
+    EXPECT_EQ(form->m_strComPort, fake->PortPath());
+    EXPECT_EQ(form->m_nDeviceID, kDeviceId);
+    EXPECT_EQ(form->m_pAudio->GetDeviceId(), kDeviceId);
+    EXPECT_EQ(button->GetState(), 1);
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(Sent().size(), 48 + 1);  // the connect sequence and the first poll
+    EXPECT_TRUE(m_recorder->Texts().empty());
+}
