@@ -473,7 +473,9 @@ TEST_P(ModelViewTest, LeavingTheFormClosesItsPortAtOnce)
 
 TEST_P(ModelViewTest, ButtonsOfLaterDialogsOnlyRiseAgain)
 {
-    for (int id : {Info().connection, Info().device, Info().program, Info().copy, Info().interfaceButton,
+    // "Connection" opens its dialog (tested with it); "Device" opens none
+    // while disconnected.
+    for (int id : {Info().device, Info().program, Info().copy, Info().interfaceButton,
                    Info().boxName}) {
         CStateButton* b = Item<CStateButton>(id);
         ASSERT_NE(b, nullptr) << id;
