@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/ModelView.h"
 #include "controls/Theme.h"
+#include "dialogs/OfferedIds.h"
 #include "link/Command.h"
 #include "link/EnumerateSerialPorts.h"
 #include "model/AudioData.h"
@@ -103,16 +104,7 @@ void CConnectDlg::FillPortList()
 
 void CConnectDlg::FillIdList()
 {
-    m_cboId.clear();
-    for (int i = 0; i < DEVICE_ID_COUNT; ++i)
-        if (g_DeviceIdTable[i] != 0)
-            m_cboId.addItem(QString::number(g_DeviceIdTable[i]));
-    if (m_cboId.count() > 0) {
-        m_cboId.setCurrentIndex(0);
-        m_nDeviceId = m_cboId.itemText(0).toInt();
-    } else {
-        m_nDeviceId = 0;
-    }
+    m_nDeviceId = FillOfferedIds(m_cboId);
 }
 
 void CConnectDlg::OnPortSelChange()

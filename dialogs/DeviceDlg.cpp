@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "controls/Theme.h"
+#include "dialogs/OfferedIds.h"
 #include "model/DataDefine.h"
 
 namespace {
@@ -57,13 +58,7 @@ void CDeviceDlg::FillLists()
 
     m_lblCurrent.setText(QStringLiteral("Current device ID %1 To:").arg(m_nCurrentID));
 
-    m_cboFoundId.clear();
-    for (int i = 0; i < DEVICE_ID_COUNT; ++i)
-        if (g_DeviceIdTable[i] != 0)
-            m_cboFoundId.addItem(QString::number(g_DeviceIdTable[i]));
-    m_nReconnectID = m_cboFoundId.count() > 0 ? m_cboFoundId.itemText(0).toInt() : 0;
-    if (m_cboFoundId.count() > 0)
-        m_cboFoundId.setCurrentIndex(0);
+    m_nReconnectID = FillOfferedIds(m_cboFoundId);
 }
 
 void CDeviceDlg::ReadMode()
