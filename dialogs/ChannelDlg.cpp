@@ -3,6 +3,11 @@
 #include "app/DialogTemplate.h"
 #include "app/ModelView.h"
 #include "app/PreTranslate.h"
+#include "controls/FStatic.h"
+#include "controls/Theme.h"
+#include "model/ModelValues.h"
+
+#include <QApplication>
 
 #include <QKeyEvent>
 
@@ -16,6 +21,18 @@ CChannelDlg::CChannelDlg(int templateId, QWidget* parent, bool tabKeys)
 {
     // The forms show their channel dialogs without taking the focus away.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Presses anywhere in the dialog, to see a click into it (OnActivate).
+    qApp->installEventFilter(this);
+}
+
+bool CChannelDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Theme::kBackground);
+    setPalette(p);
+    setAutoFillBackground(true);
+    return true;
 }
 
 void CChannelDlg::AddStatics(std::span<const int> frames, std::span<const int> labels)
@@ -71,8 +88,12 @@ void CChannelDlg::CommitEntry()
 
 void CChannelDlg::OnClose()
 {
+    if (m_bClosing)
+        return;
+    m_bClosing = true;
     CommitEntry();
-    OnClosing();
+    if (m_pCurve)
+        m_pCurve->SetMode(kDisplayOverview);
     hide();
     PostNcDestroy();
 }
@@ -105,4 +126,15 @@ void CChannelDlg::keyPressEvent(QKeyEvent* e)
 bool CChannelDlg::focusNextPrevChild(bool next)
 {
     return m_bTabKeys && CDialog::focusNextPrevChild(next);
+}
+
+bool CChannelDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && isVisible()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        // isAncestorOf stays inside this window: the form's presses are not ours.
+        if (w && (w == this || isAncestorOf(w)))
+            OnActivate();
+    }
+    return false;
 }

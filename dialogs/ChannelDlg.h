@@ -1,6 +1,7 @@
 #pragma once
-// What the modeless channel settings dialogs share: the form and device image
-// they edit, their place on the screen, their keys and their going away.
+// What the modeless channel dialogs (EQ and settings) share: the form, device
+// image and graph they work on, their place on the screen, their keys, a
+// click into them and their going away.
 // A form creates one per channel and kind, keeps it in a slot of its dialog
 // table, and closes it before it connects and when it goes; the dialog clears
 // its own slot when its window goes and then deletes itself.
@@ -16,6 +17,7 @@
 #include <span>
 
 class CAudio_Data;
+class CFStatic;
 class CModelView;
 
 class CChannelDlg : public CDialog {
@@ -34,15 +36,18 @@ public:
     CAudio_Data* m_pData = nullptr;
     QPointer<CModelView> m_pView;
     int m_nTemperature = 25;
+    // The form's graph, for the dialogs that edit on it; it goes back to the
+    // overview of every channel when the dialog closes.
+    QPointer<CFStatic> m_pCurve;
 
     // Closes the window as the close box does (the forms call it).
     void CloseDialog() { close(); }
+    // A mouse click into the dialog (the graph dialogs show their channel).
+    virtual void OnActivate() {}
 
 protected:
     // The form's slot of this dialog, or -1.
     virtual int GetSlot() const = 0;
-    // Just before the window goes, once an entry being typed is committed.
-    virtual void OnClosing() {}
 
     // The dialog's frames and labels by identifier, made by its constructor
     // and bound in its DoDataExchange; SetupStatics gives the frames white
@@ -63,6 +68,8 @@ protected:
     // its entry and tells its change.
     void CommitEntry();
 
+    // The dark background.
+    bool OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override {}
     void OnClose() override;
@@ -71,12 +78,14 @@ protected:
     bool PreTranslateMessage(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // After the window has gone: clears the form's slot and deletes the
     // dialog once control has returned to the event loop.
     virtual void PostNcDestroy();
 
 private:
     bool m_bTabKeys;
+    bool m_bClosing = false;
     std::map<int, std::unique_ptr<CSxGroupBox>> m_frames;
     std::map<int, std::unique_ptr<CTransparentStatic>> m_labels;
 };

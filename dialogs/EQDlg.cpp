@@ -1,7 +1,6 @@
 #include "dialogs/EQDlg.h"
 
 #include "app/ModelView.h"
-#include "app/PreTranslate.h"
 #include "controls/FStatic.h"
 #include "controls/NumType.h"
 #include "model/AudioData.h"
@@ -9,18 +8,12 @@
 #include "model/ModelValues.h"
 #include "model/ValueLimits.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QPalette>
 
 #include <algorithm>
 
 namespace {
 
-const QColor kBackground(48, 54, 68);
-// Where the dialog opens, in screen pixels, below the form's graph.
-constexpr QPoint kWindowPos(10, 450);
 const QColor kOnFace(0, 141, 12);
 const QColor kOffFace(187, 47, 35);
 
@@ -40,18 +33,17 @@ bool IsLowShelf(const CFilter& f)
 
 }  // namespace
 
-CEQDlg::CEQDlg(const CEQDlgInfo& info, QWidget* parent) : CDialog(info.templateId, parent), m_info(info)
+CEQDlg::CEQDlg(const CEQDlgInfo& info, QWidget* parent) : CChannelDlg(info.templateId, parent, false), m_info(info)
 {
     for (int i = 0; i < m_info.bands; ++i)
         m_bands.push_back(std::make_unique<CEQBand>());
-    // Presses anywhere in the dialog, to see a click into it (OnActivate).
-    qApp->installEventFilter(this);
 }
 
 CEQDlg::~CEQDlg()
 {
-    // A field that loses the focus while the controls go could still send
-    // its entry; with no image and no graph it changes nothing.
+    BlockNotices();
+    // Should a control still tell anything, with no image and no graph it
+    // changes nothing.
     m_pData = nullptr;
     m_pCurve = nullptr;
 }
@@ -85,14 +77,11 @@ void CEQDlg::DoDataExchange(CDataExchange& dx)
 
 bool CEQDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kBackground);
-    setPalette(p);
-    setAutoFillBackground(true);
+    CChannelDlg::OnInitDialog();
     for (int i = 0; i < GetBandColumns(); ++i)
         ConnectBand(i);
     SetupForModel();
+    PlaceBands();
     PlaceWindow();
     return true;
 }
@@ -177,7 +166,7 @@ void CEQDlg::SetupControls(int bandwidthType, int qType, int maxBandwidth)
     }
 }
 
-void CEQDlg::PlaceWindow()
+void CEQDlg::PlaceBands()
 {
     m_nShownBands = std::clamp(ShownBands(), 1, GetBandColumns());
     if (m_nShownBands < GetBandColumns()) {
@@ -190,7 +179,6 @@ void CEQDlg::PlaceWindow()
         const QRect last = Band(m_nShownBands - 1).m_grpFrame.geometry();
         setFixedSize(last.x() + last.width() + Band(0).m_grpFrame.x(), height());
     }
-    move(kWindowPos);
 }
 
 CFilter* CEQDlg::GetBandFilter(int band) const
@@ -476,74 +464,7 @@ void CEQDlg::OnActivate()
     m_pCurve->SetMode(m_info.graphMode);
 }
 
-bool CEQDlg::eventFilter(QObject* watched, QEvent* e)
+int CEQDlg::GetSlot() const
 {
-    if (e->type() == QEvent::MouseButtonPress && isVisible()) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        // isAncestorOf stays inside this window: the form's presses are not ours.
-        if (w && (w == this || isAncestorOf(w)))
-            OnActivate();
-    }
-    return false;
-}
-
-bool CEQDlg::PreTranslateMessage(QEvent* e)
-{
-    return FocusWindowOnEnterOrEsc(*this, e);
-}
-
-bool CEQDlg::focusNextPrevChild(bool)
-{
-    return false;
-}
-
-void CEQDlg::keyPressEvent(QKeyEvent* e)
-{
-    // Enter, Esc and Tab end here: no default button, no closing, no moving
-    // between the controls.
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || IsTabKey(key))
-        e->accept();
-    else
-        CDialog::keyPressEvent(e);
-}
-
-void CEQDlg::OnCancel() {}
-
-void CEQDlg::OnClose()
-{
-    if (m_bClosing)
-        return;
-    m_bClosing = true;
-    // A field being typed in commits its entry before the window goes.
-    if (QWidget* focused = focusWidget(); focused != nullptr && focused != this)
-        setFocus(Qt::OtherFocusReason);
-    if (m_pCurve)
-        m_pCurve->SetMode(kDisplayOverview);
-    DestroyWindow();
-}
-
-void CEQDlg::CloseDialog()
-{
-    OnClose();
-}
-
-void CEQDlg::DestroyWindow()
-{
-    hide();
-    PostNcDestroy();
-}
-
-void CEQDlg::PostNcDestroy()
-{
-    // The slot goes at once, so a late graph notice finds no dialog; the
-    // object goes once control is back in the event loop.
-    if (m_pView) {
-        const int slot = OwnSlot(*m_pView);
-        if (slot >= 0 && slot < CModelView::kMaxDialogs && m_pView->m_pDlg[slot] == this)
-            m_pView->m_pDlg[slot] = nullptr;
-    }
-    m_pData = nullptr;
-    m_pCurve = nullptr;
-    deleteLater();
+    return m_pView ? OwnSlot(*m_pView) : -1;
 }

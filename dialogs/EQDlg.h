@@ -15,7 +15,7 @@
 // CInEQDlg and COutEQDlg give what differs: the channel kind, captions,
 // identifiers, graph mode, slot in the form's table and a few rules.
 
-#include "app/Dialog.h"
+#include "dialogs/ChannelDlg.h"
 #include "dialogs/EQBand.h"
 
 #include <QPointer>
@@ -38,7 +38,7 @@ struct CEQDlgInfo {
     CEQBandIds ids;
 };
 
-class CEQDlg : public CDialog {
+class CEQDlg : public CChannelDlg {
     Q_OBJECT
 public:
     ~CEQDlg() override;
@@ -50,8 +50,6 @@ public:
     // Reloads one band after a drag on the graph changed its filter; the
     // type, the slope and the shelf layout stay (a drag changes neither).
     void RefreshBand(int band);
-    // As the close box.
-    void CloseDialog();
 
     int GetBandColumns() const { return static_cast<int>(m_bands.size()); }
     CEQBand& Band(int i) { return *m_bands[i]; }
@@ -72,13 +70,8 @@ public:
     int OnKnobMoving(int id, int value);
     int OnKnobKeyMove(int id, int value);
     // A mouse click into the dialog: the graph edits this dialog's channel.
-    void OnActivate();
+    void OnActivate() override;
 
-    // Links set by the opening form; the dialog owns none of them. The form
-    // closes its dialogs before its image or graph go away.
-    QPointer<CModelView> m_pView;
-    CAudio_Data* m_pData = nullptr;
-    QPointer<CFStatic> m_pCurve;
     int m_nChannel = 0;
 
 protected:
@@ -100,14 +93,7 @@ protected:
 
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
-    void OnClose() override;
-    // Esc never closes the dialog.
-    void OnCancel() override;
-    bool PreTranslateMessage(QEvent* e) override;
-    // No Tab navigation between the controls.
-    bool focusNextPrevChild(bool next) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    int GetSlot() const override;
 
 private:
     const CModelValues& ModelValues() const;
@@ -115,12 +101,10 @@ private:
     void SetupControls4x8();
     void SetupControlsSmall();
     void SetupControls(int bandwidthType, int qType, int maxBandwidth);
-    void PlaceWindow();
+    // Hides the bands the model does not show and ends the window after
+    // the last one shown.
+    void PlaceBands();
     void ConnectBand(int band);
-    // The window goes: its slot in the form's table is cleared and the
-    // object deleted once control is back in the event loop.
-    void DestroyWindow();
-    void PostNcDestroy();
 
     CFilter* GetBandFilter(int band) const;
     void LoadBand(int band, const CFilter& f);
@@ -139,5 +123,4 @@ private:
     const CEQDlgInfo& m_info;
     std::vector<std::unique_ptr<CEQBand>> m_bands;
     int m_nShownBands = 0;
-    bool m_bClosing = false;
 };

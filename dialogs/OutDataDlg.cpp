@@ -8,8 +8,6 @@
 #include "model/TextFormat.h"
 #include "model/ValueLimits.h"
 
-#include <QApplication>
-#include <QEvent>
 
 #include <algorithm>
 
@@ -56,8 +54,6 @@ constexpr int kLastTenthAttack = 6;
 COutDataDlg::COutDataDlg(QWidget* parent) : CChannelDlg(IDD, parent, false)
 {
     AddStatics(kFrames, kLabels);
-    // Presses anywhere in the dialog, to see a click into it (OnActivate).
-    qApp->installEventFilter(this);
 }
 
 COutDataDlg::~COutDataDlg()
@@ -598,17 +594,6 @@ void COutDataDlg::OnManual()
     ShowTimes();
 }
 
-bool COutDataDlg::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::MouseButtonPress && isVisible()) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        // isAncestorOf stays inside this window: the form's presses are not ours.
-        if (w && (w == this || isAncestorOf(w)))
-            OnActivate();
-    }
-    return false;
-}
-
 void COutDataDlg::OnActivate()
 {
     // A click into the dialog puts the graph back on this output's crossovers.
@@ -616,10 +601,4 @@ void COutDataDlg::OnActivate()
         m_pCurve->SetOutChannel(m_nChannel);
         m_pCurve->SetMode(kDisplayOutXover);
     }
-}
-
-void COutDataDlg::OnClosing()
-{
-    if (m_pCurve)
-        m_pCurve->SetMode(kDisplayOverview);
 }

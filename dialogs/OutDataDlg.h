@@ -62,8 +62,6 @@ public:
     explicit COutDataDlg(QWidget* parent = nullptr);
     ~COutDataDlg() override;
 
-    // The form's graph, set by the form after Create.
-    QPointer<CFStatic> m_pCurve;
     // Radio groups: 0 Limit, 1 Compressor; 0 Manual, 1 Auto.
     int m_nCompMode = 0;
     int m_nAuto = 0;
@@ -92,14 +90,12 @@ public:
     void OnSliderMoved(int id, int pos) { OnSliderMoving(id, pos); }
     void UpdateReleaseText();
     // A mouse click into the dialog: the graph shows this output's crossovers.
-    void OnActivate();
+    void OnActivate() override;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     int GetSlot() const override;
-    void OnClosing() override;
 
 private:
     // The two crossovers' controls.
