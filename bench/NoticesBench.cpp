@@ -1,6 +1,6 @@
 // The K480 form's refresh once a current program has been read: the received
-// channels copied into the document, every strip updated and the whole form,
-// graph included, painted into an image.
+// channels copied into the document, every strip updated and the response
+// graph painted; and the same with the whole form painted, every strip too.
 #include "app/ChildFrame.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-static void BM_CurrentProgramRefresh(benchmark::State& state)
+static void CurrentProgramRefresh(benchmark::State& state, bool wholeForm)
 {
     int argc = 1;
     char name[] = "tonvel";
@@ -35,11 +35,22 @@ static void BM_CurrentProgramRefresh(benchmark::State& state)
         received.GetInData(i)->SetGain(300 + 7 * i);
     for (int i = 0; i < received.GetOutCount(); ++i)
         received.GetOutData(i)->SetGain(330 + 7 * i);
-    QImage image(form->size(), QImage::Format_ARGB32_Premultiplied);
+    QWidget& painted = wholeForm ? static_cast<QWidget&>(*form) : form->GetGraph();
+    QImage image(painted.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         form->OnCurrentProgramReceived();
-        form->render(&image);
+        painted.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+
+static void BM_CurrentProgramRefresh(benchmark::State& state)
+{
+    CurrentProgramRefresh(state, false);
+}
+static void BM_CurrentProgramRefreshWholeForm(benchmark::State& state)
+{
+    CurrentProgramRefresh(state, true);
+}
 BENCHMARK(BM_CurrentProgramRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurrentProgramRefreshWholeForm)->Unit(benchmark::kMillisecond);
