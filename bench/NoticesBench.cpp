@@ -1,13 +1,10 @@
 // The K480 form's refresh once a current program has been read: the received
 // channels copied into the document, every strip updated and the response
 // graph painted; and the same with the whole form painted, every strip too.
-#include "app/ChildFrame.h"
-#include "app/CommandIds.h"
-#include "app/MainFrame.h"
 #include "app/ModelView.h"
-#include "app/Wyx48App.h"
 
 #include "FilledImage.h"
+#include "K480Form.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -16,14 +13,8 @@
 
 static void CurrentProgramRefresh(benchmark::State& state, bool wholeForm)
 {
-    int argc = 1;
-    char name[] = "tonvel";
-    char* argv[] = {name, nullptr};
-    CWyx48App app(argc, argv);
-    app.InitInstance();
-    app.GetMainWnd()->OnCommand(wm::ID_SELECT_4X8);
-    QCoreApplication::processEvents();
-    auto* form = dynamic_cast<CModelView*>(app.GetMainWnd()->MDIGetActive()->GetActiveView());
+    CK480FormApp program;
+    CModelView* form = program.form;
     if (!form) {
         state.SkipWithError("no K480 form");
         return;

@@ -4,12 +4,10 @@
 // Each transfer is timed from its start until its last reply is in, and
 // compared with its bound: one frame per 100 ms tick at most, plus the time
 // every reply takes on the line.
-#include "app/ChildFrame.h"
-#include "app/CommandIds.h"
 #include "app/FileDialog.h"
-#include "app/MainFrame.h"
 #include "app/ModelView.h"
-#include "app/Wyx48App.h"
+
+#include "K480Form.h"
 #include "fake/FakeProcessor.h"
 #include "link/SendData.h"
 #include "model/Wyx48Doc.h"
@@ -38,14 +36,8 @@ bool Await(const std::function<bool()>& done, int ms)
 
 void RunTransfer(benchmark::State& state, bool readAll)
 {
-    int argc = 1;
-    char name[] = "tonvel";
-    char* argv[] = {name, nullptr};
-    CWyx48App app(argc, argv);
-    app.InitInstance();
-    app.GetMainWnd()->OnCommand(wm::ID_SELECT_4X8);
-    QCoreApplication::processEvents();
-    auto* form = dynamic_cast<CModelView*>(app.GetMainWnd()->MDIGetActive()->GetActiveView());
+    CK480FormApp program;
+    CModelView* form = program.form;
     CFakeProcessor fake(1, 1);
     if (!form || !fake.Start()) {
         state.SkipWithError("no form or no pseudo-terminal");
