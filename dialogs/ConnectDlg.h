@@ -50,6 +50,7 @@ public:
     QString GetPortName() const { return m_strPort; }
     int GetDeviceId() const { return m_nDeviceId; }
     bool IsSearching() const { return m_bSearching; }
+    bool IsSearchTimerRunning() const { return m_timers.IsRunning(kSearchTimer); }
 
     void OnSearchId();
     void OnTimer(int id);

@@ -107,6 +107,7 @@ protected:
     void ExpectSearchGone()
     {
         EXPECT_FALSE(dlg->IsSearching());
+        EXPECT_FALSE(dlg->IsSearchTimerRunning());
         EXPECT_FALSE(form->m_cmd.IsPortOpen());
         EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
         EXPECT_EQ(form->m_cmd.GetSearchDlg(), nullptr);
@@ -190,6 +191,7 @@ TEST_F(ConnectDlgTest, SearchOffersOnlyTheIdsThatAnsweredWithTheFormsModel)
     Open(fake->PortPath());
     QTest::mouseClick(&Search(), Qt::LeftButton);
     ASSERT_TRUE(dlg->IsSearching());
+    EXPECT_TRUE(dlg->IsSearchTimerRunning());
     EXPECT_TRUE(form->m_cmd.IsPortOpen());
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 250);
     EXPECT_TRUE(Progress().isVisible());
@@ -264,6 +266,7 @@ TEST_F(ConnectDlgTest, EndingTheDialogDuringASearchEndsTheSearch)
         EXPECT_EQ(form->m_cmd.GetQueueCount(), 0) << c.what;
         EXPECT_EQ(form->m_cmd.GetSearchDlg(), nullptr) << c.what;
         if (dlg) {
+            EXPECT_FALSE(dlg->IsSearchTimerRunning()) << c.what;
             EXPECT_FALSE(dlg->isVisible()) << c.what;
             EXPECT_NE(dlg->result(), wm::IDOK) << c.what;
         }
@@ -283,6 +286,7 @@ TEST_F(ConnectDlgTest, SearchOnAPortThatDoesNotOpenStartsNothing)
     QTest::mouseClick(&Search(), Qt::LeftButton);
     EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Unable to open COM-port"});
     EXPECT_FALSE(dlg->IsSearching());
+    EXPECT_FALSE(dlg->IsSearchTimerRunning());
     EXPECT_FALSE(Progress().isVisible());
     EXPECT_EQ(g_DeviceIdTable[0], 1);
     EXPECT_TRUE(Search().isEnabled());

@@ -212,3 +212,22 @@ TEST_F(DeviceDlgTest, ReconnectReadsTheOtherDeviceUnderTheTransferBox)
     for (qsizetype i = before + 1; i < Sent().size(); ++i)
         EXPECT_EQ(static_cast<std::uint8_t>(Sent()[i][2]), 3) << i;
 }
+
+TEST_F(DeviceDlgTest, GiveUpWhileTheDialogIsOpenLeavesTheIdAndTheQueueAlone)
+{
+    ASSERT_TRUE(Connect());
+    fake->SetSilent(true);
+    PressDevice([&](CDeviceDlg& d) {
+        // The send service runs on under the dialog and gives up.
+        for (int tick = 0; tick <= CModelView::kGiveUpTicks + 1; ++tick)
+            form->OnTimer(CModelView::kSendTimer);
+        ASSERT_FALSE(form->m_bConnected);
+        Choose(d, CDeviceDlg::IDC_NEW_ID, "9");
+        PressOK(d);
+    });
+    EXPECT_EQ(form->m_nDeviceID, kDeviceId);
+    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);  // nothing waits for the next connection
+    EXPECT_EQ(g_DeviceIdTable[kDeviceId - 1], kDeviceId);
+    EXPECT_EQ(DeviceButton().GetState(), 1);
+    EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Unable to Open COM-Port"});
+}
