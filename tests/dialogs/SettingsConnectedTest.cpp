@@ -2,6 +2,7 @@
 
 #include "app/ConnectedFormFixture.h"
 
+#include "dialogs/InDataDlg.h"
 #include "dialogs/OutDataDlg.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
@@ -20,10 +21,16 @@ std::optional<int> HighPassOf(const QByteArray& f, int output)
 
 }  // namespace
 
-TEST_F(ConnectedFormTest, CrossoverTypedInTheDialogSlewsToTheProcessorAnOctavePerFrame)
+TEST_F(ConnectedFormTest, ConnectingClosesTheSettingsDialogsAndACrossoverTypedInOneSlewsAnOctavePerFrame)
 {
     OpenForm(kModelK480);
+    // Connecting closes the dialogs open before.
+    form->OpenInDataDlg(0);
+    form->OpenOutDataDlg(2);
+    QPointer<CDialog> before = form->FindOutDataDlg(2);
     ASSERT_TRUE(Connect());
+    EXPECT_EQ(form->FindInDataDlg(0), nullptr);
+    EXPECT_TRUE(before.isNull());
     form->OpenOutDataDlg(2);
     COutDataDlg* dlg = form->FindOutDataDlg(2);
     ASSERT_NE(dlg, nullptr);
