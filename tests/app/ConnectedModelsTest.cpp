@@ -6,9 +6,13 @@
 #include "FileAnswers.h"
 #include "ModelFormFixture.h"
 
+#include "dialogs/ConnectDlg.h"
+#include "link/EnumerateSerialPorts.h"
 #include "model/AudioData.h"
 #include "model/Wyx48Doc.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -115,3 +119,47 @@ TEST_P(ConnectedModelsTest, ThirtyProgramsFromAFileReachTheProcessorInTheModelsB
     EXPECT_EQ(fake->State().ProgramName(30).left(3), "P30");
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
+
+TEST_P(ConnectedModelsTest, TheConnectionButtonRisesWhenTheModelSaysDuringAConnect)
+{
+    qputenv(kExtraPortsVariable, fake->PortPath().toLocal8Bit());
+    auto* button = qobject_cast<CStateButton*>(form->GetDlgItem(Info().connection));
+    CStateButton& link = form->DisplayButton(Info().linkDisplay);
+    int underDialog = -1;
+    int underBox = -1;
+    QString linkUnderBox;
+    RunTransfer(
+        [&] {
+            RunDialog<CConnectDlg>([&] { QTest::mouseClick(button, Qt::LeftButton); },
+                                   [&](CConnectDlg& d) {
+                                       underDialog = button->GetState();
+                                       auto* ports = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_PORT));
+                                       ports->setCurrentIndex(ports->findText(fake->PortPath()));
+                                       emit ports->activated(ports->currentIndex());
+                                       QTest::mouseClick(qobject_cast<QAbstractButton*>(d.GetDlgItem(wm::IDOK)),
+                                                         Qt::LeftButton);
+                                   });
+        },
+        [&] {
+            underBox = button->GetState();
+            linkUnderBox = link.text();
+            for (int i = 0; i < kMaxTicks && form->m_bWaiting; ++i)
+                Tick();
+        });
+    qunsetenv(kExtraPortsVariable);
+    ASSERT_TRUE(form->m_bConnected);
+    // Sunken from the click; the K480 raises it once the port is open, the
+    // others only when the connect handler ends.
+    EXPECT_EQ(underDialog, 0);
+    EXPECT_EQ(underBox, Info().raiseConnectionOnOpen ? 1 : 0);
+    EXPECT_EQ(button->GetState(), 1);
+    EXPECT_EQ(button->text(), "UnConnect");
+    EXPECT_EQ(linkUnderBox, Info().inputSource ? "Link" : "Link/Unlink");
+
+    // A click disconnects; the K480 writes "Unlink", the others keep their text.
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_EQ(button->GetState(), 1);
+    EXPECT_EQ(link.text(), Info().inputSource ? "Unlink" : "Link/Unlink");
+}
+

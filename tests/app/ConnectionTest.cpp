@@ -89,16 +89,12 @@ TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBef
     Image().GetOutData(0)->GetHighPass()->SetFreq(5000);
     EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Link/Unlink");
 
-    // The click has sunk the button; the K480 raises it once the port is
-    // open, the others only when the connect ends.
-    StateButton(Info().connection).SetState(0);
     int sentWhenFlagDropped = -1;
     bool boxUpAfterLastRead = false;
     RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
                 [&] {
                     EXPECT_TRUE(form->m_bConnected);
                     EXPECT_EQ(Button(Info().connection).text(), "UnConnect");
-                    EXPECT_EQ(StateButton(Info().connection).GetState(), Info().raiseConnectionOnOpen ? 1 : 0);
                     EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), LinkText("Link"));
                     EXPECT_EQ(form->GetLamp().GetColour(), CDynamicLED::ID_LED_GREEN);
                     EXPECT_TRUE(form->GetLamp().IsBlinking());
@@ -110,7 +106,6 @@ TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBef
                     boxUpAfterLastRead = form->m_DisplayDlg.isVisible();
                 });
     EXPECT_TRUE(boxUpAfterLastRead);  // it closed on its own next tick
-    EXPECT_EQ(StateButton(Info().connection).GetState(), 1);
     EXPECT_FALSE(form->m_DisplayDlg.isVisible());
     ASSERT_TRUE(PumpUntilIdle());
 
