@@ -63,6 +63,23 @@ TEST_P(SettingsFormTest, SettingsButtonsOpenOneDialogPerChannelAndReselectItOnLa
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
+TEST_P(SettingsFormTest, MetresAndFeetKeepTheTemperatureOfTheDialogsCreation)
+{
+    Out(0).SetDelay(Values().delayMax);
+    ClickSettings(Info().out, 0);
+    auto metres = [&] {
+        return qobject_cast<CNumEdit*>(form->FindOutDataDlg(0)->GetDlgItem(COutDataDlg::kDelayIds.edits[1]))->text();
+    };
+    const QString created = metres();
+    Image().SetTemperature(Image().GetTemperature() + 20);
+    ClickSettings(Info().out, 0);
+    EXPECT_EQ(metres(), created);
+    form->FindOutDataDlg(0)->CloseDialog();
+    RunQueued();
+    ClickSettings(Info().out, 0);
+    EXPECT_NE(metres(), created);
+}
+
 TEST_P(SettingsFormTest, InputSourceChosenInADialogIsKeptAndOnTheK480ShownInTheOtherDialogs)
 {
     ClickSettings(Info().in, 0);
