@@ -238,7 +238,7 @@ private:
     // thirty; a saved name gets the model's extension when it lacks it.
     // Empty when cancelled.
     QString ChooseProgramFile(bool open, const QString& kind);
-    QString WithProgramName(const char* prefix) const;
+    QString WithProgramName(const QString& prefix) const;
     // Device notices: message boxes and the save dialog a notice leads to
     // open from the event loop, never inside the link's receive handler.
     void ShowMessagesLater(std::vector<std::string> texts);

@@ -106,7 +106,7 @@ void CModelView::LoadProgramFile()
         return;
     }
     m_pAudio = &doc.m_AudioData;
-    SetMainTitle(WithProgramName(m_info.caption));
+    SetMainTitle(WithProgramName(QString::fromLatin1(m_info.caption)));
     UpdateAllControls();
     m_Graph.DrawGraph();
     SendProgramToDevice(0);
@@ -121,5 +121,5 @@ void CModelView::SaveProgramFile()
         ShowMessage(kWriteError);
         return;
     }
-    SetMainTitle(WithProgramName(m_info.caption));
+    SetMainTitle(WithProgramName(QString::fromLatin1(m_info.caption)));
 }

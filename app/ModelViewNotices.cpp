@@ -24,10 +24,10 @@ void CModelView::SetMainTitle(const QString& text)
         main->setWindowTitle(text);
 }
 
-QString CModelView::WithProgramName(const char* prefix) const
+QString CModelView::WithProgramName(const QString& prefix) const
 {
     // The name is the processor's bytes, shown as Latin-1.
-    return QString::fromLatin1(prefix) + QString::fromLatin1(m_pAudio->GetName());
+    return prefix + QString::fromLatin1(m_pAudio->GetName());
 }
 
 void CModelView::ShowMessagesLater(std::vector<std::string> texts)
@@ -51,7 +51,8 @@ void CModelView::OnCurrentProgramReceived()
         m_pAudio->GetInData(i)->CopyFrom(*received.GetInData(i));
     for (int i = 0; i < m_info.outputs; ++i)
         m_pAudio->GetOutData(i)->CopyFrom(*received.GetOutData(i));
-    SetMainTitle(WithProgramName((std::string(m_info.caption) + "  ").c_str()));
+    // Two blanks between the model and the program's name.
+    SetMainTitle(WithProgramName(QString::fromLatin1(m_info.caption) + QStringLiteral("  ")));
     UpdateAllControls();
     m_Graph.DrawGraph();
 }
