@@ -12,6 +12,7 @@
 #include "model/Wyx48Doc.h"
 
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPainter>
 
 namespace {
@@ -504,22 +505,32 @@ void CModelView::paintEvent(QPaintEvent*)
     OnEraseBkgnd(dc);
 }
 
-QSize CModelView::VisibleClientSize() const
+QRect CModelView::VisibleClientRect() const
 {
-    // The frame shows the form in a scroll area's viewport; the form is taller
-    // than that, and the background is laid out on what the user sees.
+    // The frame shows the form in a scroll area's viewport, smaller than the
+    // form: the background is laid out on what the user sees.
     if (const QWidget* viewport = parentWidget())
-        return viewport->size().boundedTo(size());
-    return size();
+        return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size()) & rect();
+    return rect();
+}
+
+void CModelView::moveEvent(QMoveEvent* e)
+{
+    CFormView::moveEvent(e);
+    update();
 }
 
 void CModelView::OnEraseBkgnd(QPainter& dc)
 {
-    const QSize visible = VisibleClientSize();
-    const CRect client(0, 0, visible.width(), visible.height());
+    const QRect visible = VisibleClientRect();
+    const CRect client(0, 0, visible.x() + visible.width(), visible.height());
     dc.fillRect(rect(), Theme::kFormArea);
     const CRect strip(client.left + 18, client.top + 5, client.right - 105, client.top + 30);
     dc.fillRect(QRect(strip.left, strip.top, strip.Width(), strip.Height()), Theme::kRedStrip);
-    const CRect panel(client.left + 2, client.bottom / 2 - m_info.panelTopOffset, client.right - 15, client.bottom - 10);
+    // The panel's top stays where it meets the graph however the form is
+    // scrolled; its bottom stays 10 pixels above the visible bottom, so the
+    // strips' frames stand on it when the form is scrolled down.
+    const int bottom = visible.y() + visible.height();
+    const CRect panel(client.left + 2, client.bottom / 2 - m_info.panelTopOffset, client.right - 15, bottom - 10);
     dc.fillRect(QRect(panel.left, panel.top, panel.Width(), panel.Height()), Theme::kPanel);
 }

@@ -175,9 +175,10 @@ public:
 
     // Form colour, red strip and dark panel over the client area.
     void OnEraseBkgnd(QPainter& dc);
-    // The part of the form its frame shows, from the form's top left corner:
-    // the client area the background is laid out on.
-    QSize VisibleClientSize() const;
+    // Background layout (forms): the part of the form its frame shows, in the
+    // form's coordinates; the panel's top is placed from its height, so the
+    // panel meets the graph, and its bottom follows the visible bottom.
+    QRect VisibleClientRect() const;
 
     CFStatic& GetGraph() { return m_Graph; }
     CChannelStrip& InStrip(int i) { return *m_inStrips[i]; }
@@ -203,6 +204,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // Scrolling moves the form in its frame: the panel follows the visible
+    // bottom.
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void SetGain(CChannelStrip& strip, CAudio_Channel& channel, int max, bool fromEdit);

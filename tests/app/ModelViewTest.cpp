@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <pty.h>
 #include <unistd.h>
@@ -369,30 +371,46 @@ TEST_P(ModelViewTest, BackgroundIsLaidOutOnTheVisibleClientArea)
 {
     // The frame shows the form in a scroll area smaller than the form: the
     // panel is placed from what is seen, so it meets the graph's frame.
-    const QSize visible = form->VisibleClientSize();
+    const QRect visible = form->VisibleClientRect();
     ASSERT_LT(visible.height(), form->height());
-    EXPECT_EQ(visible, form->parentWidget()->size());
+    EXPECT_EQ(visible, QRect(QPoint(0, 0), form->parentWidget()->size()));
     const int w = visible.width();
     const int h = visible.height();
     const int panelTop = h / 2 - E().panelTopOffset;
     EXPECT_LE(panelTop, form->GetGraph().geometry().bottom() + 1);
 
-    const QImage img = form->grab().toImage();
-    EXPECT_EQ(img.pixelColor(5, 2), QColor(151, 163, 175));
-    EXPECT_EQ(img.pixelColor(18, 5), QColor(218, 37, 28));
-    EXPECT_EQ(img.pixelColor(17, 5), QColor(151, 163, 175));
-    EXPECT_EQ(img.pixelColor(w - 106, 29), QColor(218, 37, 28));
-    EXPECT_EQ(img.pixelColor(w - 105, 29), QColor(151, 163, 175));
-    EXPECT_EQ(img.pixelColor(18, 30), QColor(151, 163, 175));
-    EXPECT_EQ(img.pixelColor(2, panelTop), QColor(48, 54, 68));
-    EXPECT_EQ(img.pixelColor(2, panelTop - 1), QColor(151, 163, 175));
-    EXPECT_EQ(img.pixelColor(1, panelTop + 5), QColor(151, 163, 175));
-    EXPECT_EQ(img.pixelColor(w - 16, h - 11), QColor(48, 54, 68));
-    EXPECT_EQ(img.pixelColor(w - 15, h - 11), QColor(151, 163, 175));
-    EXPECT_EQ(img.pixelColor(w - 16, h - 10), QColor(151, 163, 175));
+    const QColor area(151, 163, 175), red(218, 37, 28), panel(48, 54, 68);
+    QImage img = form->grab().toImage();
+    EXPECT_EQ(img.pixelColor(5, 2), area);
+    EXPECT_EQ(img.pixelColor(18, 5), red);
+    EXPECT_EQ(img.pixelColor(17, 5), area);
+    EXPECT_EQ(img.pixelColor(w - 106, 29), red);
+    EXPECT_EQ(img.pixelColor(w - 105, 29), area);
+    EXPECT_EQ(img.pixelColor(18, 30), area);
+    EXPECT_EQ(img.pixelColor(2, panelTop), panel);
+    EXPECT_EQ(img.pixelColor(2, panelTop - 1), area);
+    EXPECT_EQ(img.pixelColor(1, panelTop + 5), area);
+    EXPECT_EQ(img.pixelColor(w - 16, h - 11), panel);
+    EXPECT_EQ(img.pixelColor(w - 15, h - 11), area);
+    EXPECT_EQ(img.pixelColor(w - 16, h - 10), area);
     // No light band between the graph and the panel.
     const QRect graph = form->GetGraph().geometry();
-    EXPECT_EQ(img.pixelColor(graph.left() + 1, graph.bottom() + 1), QColor(48, 54, 68));
+    EXPECT_EQ(img.pixelColor(graph.left() + 1, graph.bottom() + 1), panel);
+
+    // Scrolled to the bottom: the panel still meets the graph and reaches to
+    // 10 pixels above what is seen, behind the bottom of the strips' frames.
+    auto* scroll = qobject_cast<QScrollArea*>(form->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const QRect scrolled = form->VisibleClientRect();
+    ASSERT_GT(scrolled.y(), 0);
+    EXPECT_EQ(scrolled.height(), h);
+    img = form->grab().toImage();
+    EXPECT_EQ(img.pixelColor(2, panelTop), panel);
+    EXPECT_EQ(img.pixelColor(2, panelTop - 1), area);
+    const int bottom = scrolled.y() + scrolled.height();
+    EXPECT_EQ(img.pixelColor(w - 16, bottom - 11), panel);
+    EXPECT_EQ(img.pixelColor(w - 16, bottom - 10), area);
 }
 
 TEST_P(ModelViewTest, EscGoesBackToTheStartPageAndTheNextFormHasAFreshImage)
