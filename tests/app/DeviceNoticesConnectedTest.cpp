@@ -218,6 +218,31 @@ TEST_P(DeviceNoticesConnectedTest, StoringAndLiveSendingLeaveTheImageInTheProces
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
+TEST_P(DeviceNoticesConnectedTest, ALoadedProgramFileGoesOutAsTheLiveProgram)
+{
+    Image().SetName("Loaded");
+    Image().GetOutData(0)->SetGain(123);
+    Image().GetInData(0)->SetPolarity(1);
+    const QString path = Path("one.dia" + QString(Values().extension));
+    fileDialogs.answers = {path};
+    form->SaveProgramFile();
+    ASSERT_TRUE(Connect());
+    fake->ClearReceived();
+    fileDialogs.answers = {path};
+    RunTransfer([&] { form->LoadProgramFile(); });
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(Image().GetName(), "Loaded");
+    EXPECT_EQ(form->OutStrip(0).m_editGain.GetValue(), 123);
+    EXPECT_EQ(fake->State().ProgramName(0), Padded("Loaded"));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(fake->State().InRecord(0, c), PayloadOf(Bytes(Image().MakeInChannelPacket(0, c)))) << c;
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(fake->State().OutRecord(0, c), PayloadOf(Bytes(Image().MakeOutChannelPacket(0, c)))) << c;
+    // The send's caption follows the load's.
+    EXPECT_EQ(Main().windowTitle(), QString(Values().sendCaption) + "Loaded");
+    EXPECT_TRUE(m_recorder->Texts().empty());
+}
+
 TEST_P(DeviceNoticesConnectedTest, ReadingAllThirtyStoresThemInTheDocumentAndTheSavedFile)
 {
     CFakeDeviceState& device = fake->State();
