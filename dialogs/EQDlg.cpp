@@ -119,7 +119,7 @@ const CModelValues& CEQDlg::ModelValues() const
 void CEQDlg::SetupForModel()
 {
     // The K480 steps the bandwidth by 0.01 octave, the K360 and K240 by 0.05.
-    if (ModelValues().model == kModelK480)
+    if (ModelValues().fineBandwidth)
         SetupControls4x8();
     else
         SetupControlsSmall();

@@ -15,10 +15,6 @@ const int kLabels[] = {1400, 1401, 1402, 1108, 1404, 1586, 1587, 1588, 1589, 140
 // labels and the wide gate frames; the narrow frame stands in for them.
 const int kGateSwitchControls[] = {CInDataDlg::IDC_GATE_OFF, CInDataDlg::IDC_GATE_ON, 1586, 1587, 1311, 1312};
 
-// The platform's outer widths of the smaller models' windows.
-constexpr int kK360Width = 400;
-constexpr int kK240Width = 220;
-
 const QColor kChannelSelected(255, 0, 0);
 const QColor kChannelUnselected(128, 128, 128);
 
@@ -93,7 +89,7 @@ bool CInDataDlg::OnInitDialog()
         for (int id : kGateSwitchControls)
             if (QWidget* w = GetDlgItem(id))
                 w->hide();
-        PlaceWindow(values.model == kModelK360 ? kK360Width : kK240Width);
+        PlaceWindow(values.inSettingsWidth);
     }
     return true;
 }

@@ -39,6 +39,7 @@ struct CModelValues {
     // step (1 fine, 2 and 3 coarse) and is the model code. The wire carries
     // the fine scale: index * wireBandwidthStep.
     int bandwidthMax;
+    bool fineBandwidth;
     int wireBandwidthStep;
     const double* qTable;  // Q by bandwidth index, bandwidthMax + 1 entries
 
@@ -50,6 +51,9 @@ struct CModelValues {
     bool fullCompressor;
 
     bool clearsGates;    // inputs' gate threshold and gate off are always 0
+    // Outer width in pixels of the input settings window, which the models
+    // without a gate switch cut down; 0 keeps the template's size.
+    int inSettingsWidth;
     // Input noise gate: threshold codes 0..gateThresholdMax (code - 120 dBu),
     // and whether the gate is switched on and off (the K480's radios).
     int gateThresholdMax;

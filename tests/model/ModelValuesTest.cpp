@@ -50,6 +50,11 @@ TEST_P(ModelValuesTest, BandwidthStepsSpanTheSameOctaves)
     EXPECT_EQ(v.bandwidthMax * v.wireBandwidthStep, GetModelValues(kModelK480).bandwidthMax);
     band.SetBandwidthIndex(0);
     EXPECT_NEAR(band.GetBandwidth(), 0.05, 1e-9);
+    // The first step is 0.01 octave exactly where the table calls the model's
+    // steps fine, and the wire counts one per fine step.
+    band.SetBandwidthIndex(1);
+    EXPECT_NEAR(band.GetBandwidth(), v.fineBandwidth ? 0.06 : 0.10, 1e-9);
+    EXPECT_EQ(v.wireBandwidthStep == 1, v.fineBandwidth);
 }
 
 TEST_P(ModelValuesTest, ChannelsAndTextsFitTheImage)
