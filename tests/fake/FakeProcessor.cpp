@@ -143,9 +143,11 @@ void CFakeProcessor::CloseLine()
 QByteArray CFakeProcessor::TypeCode() const
 {
     switch (AnsweredModel()) {
-    case 1: return "T48A";
-    case 2: return "T36A";
-    case 3: return "T24A";
+    // Written out here, not read from the program's table, so a wrong entry
+    // there shows as a refused processor.
+    case kModelK480: return "T48A";
+    case kModelK360: return "T36A";
+    case kModelK240: return "T24A";
     }
     return "T00A";
 }

@@ -12,6 +12,7 @@
 
 #include "fake/FakeDeviceState.h"
 #include "link/WireFrame.h"
+#include "model/ModelValues.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -36,7 +37,7 @@ public:
     static constexpr int kMeterCount = 12;
 
     // model: 1 K480, 2 K360, 3 K240.
-    explicit CFakeProcessor(int model = 1, int deviceId = 1, QObject* parent = nullptr);
+    explicit CFakeProcessor(int model = kModelK480, int deviceId = 1, QObject* parent = nullptr);
     ~CFakeProcessor() override;
 
     // Opens the pseudo-terminal; false when the system gives none.
