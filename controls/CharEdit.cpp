@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 // Text of a key or a composition that holds characters and would keep none of
@@ -42,16 +44,27 @@ public:
         while (tail < input.size() - head && tail < before.size() - head &&
                input[input.size() - 1 - tail] == before[before.size() - 1 - tail])
             ++tail;
-        QString kept = input.left(head);
+        QString added;
         int newPos = pos;
         for (qsizetype i = head; i < input.size() - tail; ++i) {
             if (CCharEdit::IsSingleByte(input[i]))
-                kept += input[i];
+                added += input[i];
             else if (i < pos)
                 --newPos;
         }
-        kept += input.right(tail);
-        input = kept;
+        // What was added fits into the room the limit leaves beside the kept
+        // text; text already longer than the limit takes nothing more.
+        const int limit = m_edit->m_nLimit;
+        if (limit > 0) {
+            const qsizetype room = std::max<qsizetype>(limit - head - tail, 0);
+            if (added.size() > room) {
+                const qsizetype cut = added.size() - room;
+                added.truncate(room);
+                if (newPos > head + room)
+                    newPos = static_cast<int>(std::max<qsizetype>(head + room, newPos - cut));
+            }
+        }
+        input = input.left(head) + added + input.right(tail);
         pos = newPos;
         return Acceptable;
     }
@@ -64,6 +77,9 @@ CCharEdit::CCharEdit(QWidget* parent, int id) : QLineEdit(parent), CControlId(id
 {
     setValidator(new CSingleByteValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_strAccepted = text; });
+    // A change the validator trimmed is set anew by QLineEdit, which clears
+    // its modified flag; the user did change the text, so it stays modified.
+    connect(this, &QLineEdit::textEdited, this, [this] { setModified(true); });
 }
 
 void CCharEdit::setText(const QString& text)

@@ -71,3 +71,51 @@ TEST(CharEdit, RefusedCharacterLeavesTheSelectedTextAlone)
     QTest::keyClicks(&edit, "L");
     EXPECT_EQ(edit.text(), "L");
 }
+
+TEST(CharEdit, LimitStopsWhatTheUserAddsButKeepsALongerTextTheProgramSets)
+{
+    CCharEdit edit;
+    edit.SetLimitText(8);
+    edit.show();
+    QTest::keyClicks(&edit, "ABCDEFGHIJ");
+    EXPECT_EQ(edit.text(), "ABCDEFGH");
+
+    // Refused characters are dropped before the limit cuts, so the paste
+    // fills the room with what it may bring.
+    edit.clear();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u00fc中1234567890"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "12345678");
+    EXPECT_EQ(edit.cursorPosition(), 8);
+
+    // A 15-byte name from the device stays whole; nothing can be added to it
+    // until it is shorter than the limit.
+    edit.setText("NewProgram12345");
+    EXPECT_EQ(edit.text(), "NewProgram12345");
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClicks(&edit, "X");
+    EXPECT_EQ(edit.text(), "NewProgram12345");
+    edit.setSelection(3, 12);
+    QTest::keyClicks(&edit, "XYZWV");
+    EXPECT_EQ(edit.text(), "NewXYZWV");
+}
+
+TEST(CharEdit, AnEditWhoseChangeWasTrimmedStillCountsAsModified)
+{
+    CCharEdit edit;
+    edit.SetLimitText(4);
+    edit.show();
+    edit.setText("Out");
+    EXPECT_FALSE(edit.isModified());
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClicks(&edit, "12");  // the 2 is past the limit
+    EXPECT_EQ(edit.text(), "Out1");
+    EXPECT_TRUE(edit.isModified());
+
+    edit.setText("In");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("A\u00e9"));
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "InA");
+    EXPECT_TRUE(edit.isModified());
+}
