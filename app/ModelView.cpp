@@ -468,7 +468,6 @@ void CModelView::DeviceDialogDone(CStateButton& button)
 void CModelView::OnCopy() { DeviceDialogDone(m_btnCopy); }
 void CModelView::OnProgram() { DeviceDialogDone(m_btnProgram); }
 void CModelView::OnInterface() { DeviceDialogDone(m_btnInterface); }
-void CModelView::OnBoxName() { DeviceDialogDone(m_btnBoxName); }
 
 void CModelView::OnEsc()
 {

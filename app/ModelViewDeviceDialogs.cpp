@@ -1,0 +1,16 @@
+// The form's device dialogs. Each runs modally with its button sunken, and
+// the button rises again once the dialog has closed.
+#include "app/ModelView.h"
+
+#include "dialogs/CHSetupDlg.h"
+#include "model/AudioData.h"
+
+void CModelView::OnBoxName()
+{
+    m_btnBoxName.SetState(0);
+    CCHSetupDlg dlg(this);
+    dlg.m_pView = this;
+    dlg.m_pData = m_pAudio;
+    dlg.DoModal();
+    DeviceDialogDone(m_btnBoxName);
+}
