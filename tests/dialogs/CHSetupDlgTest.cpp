@@ -9,14 +9,9 @@ namespace {
 
 class CHSetupDlgTest : public DeviceDialogTest {
 protected:
-    void SetUp() override
-    {
-        DeviceDialogTest::SetUp();
-        OpenForm();
-    }
     bool RunNames(const std::function<void(CCHSetupDlg&)>& steps)
     {
-        return RunModal<CCHSetupDlg>(Info().boxName, steps);
+        return RunDialog<CCHSetupDlg>(Info().boxName, steps);
     }
     QString FormName(bool input, int i)
     {
@@ -32,7 +27,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CHSetupDlgTest, ShowsTheModelsChannelNamesWithTheButtonSunkenWhileItRuns)
+TEST_P(CHSetupDlgTest, ShowsTheModelsChannelNamesWithTheButtonSunkenWhileItRuns)
 {
     Image().GetInData(1)->SetName("Kick");
     const int last = Info().outputs - 1;
@@ -57,7 +52,7 @@ TEST_F(CHSetupDlgTest, ShowsTheModelsChannelNamesWithTheButtonSunkenWhileItRuns)
     EXPECT_EQ(button.GetState(), 1);
 }
 
-TEST_F(CHSetupDlgTest, EnterAndEscStoreTheTypedNameAndCloseNothing)
+TEST_P(CHSetupDlgTest, EnterAndEscStoreTheTypedNameAndCloseNothing)
 {
     Image().ClearChangeFlags();
     ASSERT_TRUE(RunNames([&](CCHSetupDlg& dlg) {
@@ -77,7 +72,7 @@ TEST_F(CHSetupDlgTest, EnterAndEscStoreTheTypedNameAndCloseNothing)
     }));
 }
 
-TEST_F(CHSetupDlgTest, TabbingThroughWithoutTypingStoresNothing)
+TEST_P(CHSetupDlgTest, TabbingThroughWithoutTypingStoresNothing)
 {
     Image().GetOutData(0)->SetName("Main");
     Image().ClearChangeFlags();
@@ -96,7 +91,7 @@ TEST_F(CHSetupDlgTest, TabbingThroughWithoutTypingStoresNothing)
     EXPECT_EQ(Image().GetOutData(0)->GetName(), "Main");
 }
 
-TEST_F(CHSetupDlgTest, ANinthOrANonAsciiCharacterIsRefusedTypedOrPasted)
+TEST_P(CHSetupDlgTest, ANinthOrANonAsciiCharacterIsRefusedTypedOrPasted)
 {
     ASSERT_TRUE(RunNames([&](CCHSetupDlg& dlg) {
         Type(dlg.InEdit(0), "Guitar 12");
@@ -115,7 +110,7 @@ TEST_F(CHSetupDlgTest, ANinthOrANonAsciiCharacterIsRefusedTypedOrPasted)
     EXPECT_EQ(Image().GetOutData(3)->GetName(), "Bss link");
 }
 
-TEST_F(CHSetupDlgTest, TheCloseBoxStoresANameStillBeingTyped)
+TEST_P(CHSetupDlgTest, TheCloseBoxStoresANameStillBeingTyped)
 {
     const int last = Info().outputs - 1;
     ASSERT_TRUE(RunNames([&](CCHSetupDlg& dlg) {
@@ -126,3 +121,5 @@ TEST_F(CHSetupDlgTest, TheCloseBoxStoresANameStillBeingTyped)
     EXPECT_EQ(Image().GetOutData(last)->GetName(), "Fill");
     EXPECT_EQ(FormName(false, last), "Fill");
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, CHSetupDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);

@@ -1,13 +1,13 @@
 #pragma once
-// A model form opened from the start page as the user opens it, for the tests
-// of its device dialogs (program, copy, names, interface), and RunModal, which
-// runs a test's steps inside a modal dialog's loop and closes the dialog
-// afterwards whatever the steps did.
+// The device dialogs (program, copy, names, interface) as the user reaches
+// them: RunModal clicks a form's button and runs a test's steps inside the
+// modal dialog it opens, then closes the dialog whatever the steps did, so a
+// failing step cannot hang the run. DeviceDialogTest is a model form (the
+// test's parameter) with its buttons at hand; ConnectedDialogTest the same
+// form connected to a simulated processor of its model.
 
-#include "app/ModelView.h"
-#include "app/ShellFixture.h"
-#include "app/WyxCaptionView.h"
-#include "model/AudioData.h"
+#include "tests/app/ConnectedFormFixture.h"
+#include "tests/app/ModelFormFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,59 +16,76 @@
 
 #include <functional>
 
-class DeviceDialogTest : public ShellTest {
+// Clicks `opener` and runs `steps` inside the modal dialog of type D it
+// opens, once the dialog is the active window. A dialog the steps left open
+// is ended then without its own handlers. False when no such dialog opened.
+template <class D>
+bool RunModal(QAbstractButton& opener, const std::function<void(D&)>& steps)
+{
+    bool ran = false;
+    QObject guard;  // no late call once this returns
+    QTimer::singleShot(0, &guard, [&] {
+        auto* dlg = dynamic_cast<D*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        ran = true;
+        dlg->activateWindow();
+        if (QTest::qWaitFor([dlg] { return QApplication::activeWindow() == dlg; }))
+            steps(*dlg);
+        else
+            ADD_FAILURE() << "the dialog did not become active";
+        if (dlg->isVisible())
+            dlg->QDialog::done(0);
+    });
+    QTest::mouseClick(&opener, Qt::LeftButton);
+    return ran;
+}
+
+// The close box, as the window system reports it.
+inline void PressCloseBox(QWidget& dlg)
+{
+    dlg.close();
+}
+
+class DeviceDialogTest : public ModelFormTest {
+protected:
+    QAbstractButton& FormButton(int id) { return *Item<QAbstractButton>(id); }
+    template <class D>
+    bool RunDialog(int buttonId, const std::function<void(D&)>& steps)
+    {
+        return RunModal<D>(FormButton(buttonId), steps);
+    }
+};
+
+class ConnectedDialogTest : public ConnectedFormTest, public ::testing::WithParamInterface<ModelForm> {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        Start(false);
+        ConnectedFormTest::SetUp();
+        OpenForm(Info().model);
+        ASSERT_TRUE(Connect());
     }
 
-    // Opens the form of the start page's button `selectId`.
-    void OpenForm(int selectId = WyxCaptionView::IDC_SELECT_4X8)
-    {
-        auto* page = dynamic_cast<WyxCaptionView*>(ActiveView());
-        ASSERT_NE(page, nullptr);
-        QTest::mouseClick(qobject_cast<QAbstractButton*>(page->GetDlgItem(selectId)), Qt::LeftButton);
-        RunQueued();
-        form = dynamic_cast<CModelView*>(ActiveView());
-        ASSERT_NE(form, nullptr);
-        Main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    }
-
+    const CModelInfo& Info() const { return *GetParam().info; }
     CAudio_Data& Image() { return *form->m_pAudio; }
-    const CModelInfo& Info() { return form->GetModelInfo(); }
     QAbstractButton& FormButton(int id) { return *qobject_cast<QAbstractButton*>(form->GetDlgItem(id)); }
-
-    // Clicks the form's button `buttonId` and runs `steps` inside the modal
-    // dialog of type D it opens, with the dialog active. A dialog the steps
-    // left open is closed then (without its own handlers), so a failing step
-    // cannot hang the run. False when no such dialog opened.
     template <class D>
-    bool RunModal(int buttonId, const std::function<void(D&)>& steps)
+    bool RunDialog(int buttonId, const std::function<void(D&)>& steps)
     {
-        bool ran = false;
-        QObject guard;  // no late call once this returns
-        QTimer::singleShot(0, &guard, [&] {
-            auto* dlg = dynamic_cast<D*>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            ran = true;
-            dlg->activateWindow();
-            if (QTest::qWaitFor([dlg] { return QApplication::activeWindow() == dlg; }))
-                steps(*dlg);
-            else
-                ADD_FAILURE() << "the dialog did not become active";
-            if (dlg->isVisible())
-                dlg->QDialog::done(0);
-        });
-        QTest::mouseClick(&FormButton(buttonId), Qt::LeftButton);
-        return ran;
+        return RunModal<D>(FormButton(buttonId), steps);
     }
-
-    // The close box, as the window system reports it.
-    static void PressCloseBox(QWidget& dlg) { dlg.close(); }
-
-    CModelView* form = nullptr;
+    // The frames the processor received from index `from` on, meter polls
+    // left out.
+    QList<QByteArray> FramesSince(qsizetype from) const
+    {
+        QList<QByteArray> frames;
+        for (qsizetype i = from; i < Sent().size(); ++i)
+            if (!IsMeterPoll(std::vector<std::uint8_t>(Sent()[i].begin(), Sent()[i].end())))
+                frames << Sent()[i];
+        return frames;
+    }
+    static QByteArray Bytes(const std::unique_ptr<CSendData>& frame)
+    {
+        return QByteArray(reinterpret_cast<const char*>(frame->GetData()), frame->GetLength());
+    }
 };
