@@ -467,7 +467,6 @@ void CModelView::DeviceDialogDone(CStateButton& button)
 // state again at once, as it does after its dialog has run.
 void CModelView::OnCopy() { DeviceDialogDone(m_btnCopy); }
 void CModelView::OnProgram() { DeviceDialogDone(m_btnProgram); }
-void CModelView::OnInterface() { DeviceDialogDone(m_btnInterface); }
 
 void CModelView::OnEsc()
 {

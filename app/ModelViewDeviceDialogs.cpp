@@ -1,9 +1,21 @@
-// The form's device dialogs. Each runs modally with its button sunken, and
-// the button rises again once the dialog has closed.
+// The form's device dialogs: program, channel copy, channel names and
+// interface. Each runs modally with its button sunken, and the button rises
+// again once the dialog has closed.
 #include "app/ModelView.h"
 
 #include "dialogs/CHSetupDlg.h"
+#include "dialogs/InterfaceDlg.h"
 #include "model/AudioData.h"
+
+void CModelView::OnInterface()
+{
+    m_btnInterface.SetState(0);
+    CInterfaceDlg dlg(this);
+    dlg.m_pView = this;
+    dlg.m_pData = m_pAudio;
+    dlg.DoModal();
+    DeviceDialogDone(m_btnInterface);
+}
 
 void CModelView::OnBoxName()
 {

@@ -62,6 +62,7 @@ struct CModelValues {
     bool colourRoutes;   // the routing buttons take green/red state colours
     bool inputSource;    // the form shows and sends the input source, and "Link"/"Unlink"
     int frontLineWidth;  // characters of the front-panel lines 5 to 8
+    const char* backlightTimer;  // the backlight's timed choice: "25s" goes out after 25 s
 
     const std::string* typeCode;  // the device-type text the processor reports
     const char* caption;          // main caption while the model's form is open
