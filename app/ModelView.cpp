@@ -465,7 +465,6 @@ void CModelView::DeviceDialogDone(CStateButton& button)
 
 // The dialogs of the device buttons come later; each button shows its raised
 // state again at once, as it does after its dialog has run.
-void CModelView::OnCopy() { DeviceDialogDone(m_btnCopy); }
 void CModelView::OnProgram() { DeviceDialogDone(m_btnProgram); }
 
 void CModelView::OnEsc()

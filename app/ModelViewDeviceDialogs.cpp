@@ -4,8 +4,19 @@
 #include "app/ModelView.h"
 
 #include "dialogs/CHSetupDlg.h"
+#include "dialogs/CopyDlg.h"
 #include "dialogs/InterfaceDlg.h"
 #include "model/AudioData.h"
+
+void CModelView::OnCopy()
+{
+    m_btnCopy.SetState(0);
+    CCopyDlg dlg(this);
+    dlg.m_pView = this;
+    dlg.m_nModel = m_pAudio->GetModel();
+    dlg.DoModal();
+    DeviceDialogDone(m_btnCopy);
+}
 
 void CModelView::OnInterface()
 {
