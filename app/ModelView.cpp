@@ -463,10 +463,6 @@ void CModelView::DeviceDialogDone(CStateButton& button)
     button.SetState(1);
 }
 
-// The dialogs of the device buttons come later; each button shows its raised
-// state again at once, as it does after its dialog has run.
-void CModelView::OnProgram() { DeviceDialogDone(m_btnProgram); }
-
 void CModelView::OnEsc()
 {
     DeviceDialogDone(m_btnEsc);

@@ -6,7 +6,18 @@
 #include "dialogs/CHSetupDlg.h"
 #include "dialogs/CopyDlg.h"
 #include "dialogs/InterfaceDlg.h"
+#include "dialogs/ProgramDlg.h"
 #include "model/AudioData.h"
+
+void CModelView::OnProgram()
+{
+    m_btnProgram.SetState(0);
+    CProgramDlg dlg(this);
+    dlg.m_pView = this;
+    dlg.m_pData = m_pAudio;
+    dlg.DoModal();
+    DeviceDialogDone(m_btnProgram);
+}
 
 void CModelView::OnCopy()
 {

@@ -493,7 +493,7 @@ TEST_P(ModelViewTest, ButtonsOfLaterDialogsOnlyRiseAgain)
 {
     // "Connection" opens its dialog (tested with it); "Device" opens none
     // while disconnected.
-    for (int id : {Info().device, Info().program}) {
+    for (int id : {Info().device}) {
         CStateButton* b = Item<CStateButton>(id);
         ASSERT_NE(b, nullptr) << id;
         QTest::mouseClick(b, Qt::LeftButton);

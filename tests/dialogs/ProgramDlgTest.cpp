@@ -1,0 +1,222 @@
+#include "DeviceDialogFixture.h"
+
+#include "dialogs/ProgramDlg.h"
+#include "app/FileDialog.h"
+#include "model/Wyx48Doc.h"
+#include "tests/app/FormFileFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Clicks row `program` (1 to 30) of the list.
+void ClickProgram(CProgramDlg& dlg, int program)
+{
+    QTableWidget& list = dlg.List();
+    QTableWidgetItem* item = list.item(program - 1, 1);
+    list.scrollToItem(item);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+void Click(QAbstractButton& b)
+{
+    QTest::mouseClick(&b, Qt::LeftButton);
+}
+
+class ProgramDlgTest : public FormFileTest {
+protected:
+    bool RunProgram(const std::function<void(CProgramDlg&)>& steps)
+    {
+        return RunModal<CProgramDlg>(*Item<QAbstractButton>(Info().program), steps);
+    }
+};
+
+class ConnectedProgramDlgTest : public ConnectedDialogTest {
+protected:
+    bool RunProgram(const std::function<void(CProgramDlg&)>& steps)
+    {
+        return RunDialog<CProgramDlg>(Info().program, steps);
+    }
+    static QByteArray Payload(const std::unique_ptr<CSendData>& f)
+    {
+        return Bytes(f).mid(wire::kHeaderLength, f->GetLength() - wire::kOverhead);
+    }
+};
+
+}  // namespace
+
+TEST_P(ProgramDlgTest, ListsTheThirtyNamesAndAClickSelectsOneRecallModeKeepsTheNameReadOnly)
+{
+    for (int p = 1; p <= CProgramDlg::kPrograms; ++p)
+        form->m_strProgName[p] = "Prog" + std::to_string(p);
+    form->m_strProgName[13] = "NewProgram12345";  // 15 bytes, as the device keeps them
+    auto& button = dynamic_cast<CStateButton&>(*Item<QAbstractButton>(Info().program));
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), "Program");
+        EXPECT_EQ(button.GetState(), 0);
+        QTableWidget& list = dlg.List();
+        ASSERT_EQ(list.rowCount(), 30);
+        ASSERT_EQ(list.columnCount(), 2);
+        EXPECT_EQ(list.horizontalHeaderItem(0)->text(), "Program");
+        EXPECT_EQ(list.horizontalHeaderItem(1)->text(), "Name");
+        EXPECT_EQ(list.columnWidth(0), 70);
+        EXPECT_EQ(list.columnWidth(1), 195);
+        EXPECT_EQ(list.item(29, 0)->text(), "30");
+        EXPECT_EQ(list.item(29, 1)->text(), "Prog30");
+        EXPECT_EQ(list.item(0, 0)->textAlignment(), Qt::AlignCenter);
+        EXPECT_EQ(dlg.NumberLabel().text(), "1");
+        EXPECT_EQ(dlg.NameEdit().text(), "Prog1");
+        EXPECT_TRUE(dlg.NameEdit().isReadOnly());
+
+        ClickProgram(dlg, 13);
+        EXPECT_EQ(dlg.GetSelectedProgram(), 13);
+        EXPECT_EQ(dlg.NumberLabel().text(), "13");
+        EXPECT_EQ(dlg.NameEdit().text(), "NewProgram12345");
+        EXPECT_TRUE(dlg.NameEdit().hasFocus());
+
+        Click(dlg.DeviceRadio(CProgramDlg::kStore));
+        EXPECT_FALSE(dlg.NameEdit().isReadOnly());
+        Click(dlg.DeviceRadio(CProgramDlg::kRecall));
+        EXPECT_TRUE(dlg.NameEdit().isReadOnly());
+        PressCloseBox(dlg);
+    }));
+    EXPECT_EQ(button.GetState(), 1);
+}
+
+TEST_P(ProgramDlgTest, DisconnectedTheDeviceOkOnlySaysSoWhileThePcPartKeepsFiles)
+{
+    const std::string name = Image().GetName();
+    In(0).SetGain(Info().zeroDbGain + 21);
+    answers = {Path("one"), Path("one") + Single()};
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        for (int mode : {CProgramDlg::kRecall, CProgramDlg::kStore}) {
+            Click(dlg.DeviceRadio(mode));
+            QTest::mouseClick(&dlg.NameEdit(), Qt::LeftButton);
+            dlg.NameEdit().selectAll();
+            QTest::keyClicks(&dlg.NameEdit(), "BASS");
+            Click(dlg.DeviceOK());
+        }
+        EXPECT_EQ(m_recorder->Texts(), (std::vector<std::string>{"Please to Open COM-Port", "Please to Open COM-Port"}));
+        EXPECT_EQ(dlg.List().item(0, 1)->text(), QString::fromLatin1(form->m_strProgName[1]));
+
+        // "Store Program to PC" writes the current program, "Recall Program
+        // From PC" reads it back.
+        Click(dlg.PcOK());
+        EXPECT_FALSE(Contents(Path("one") + Single()).isEmpty());
+        In(0).SetGain(Info().zeroDbGain);
+        Click(dlg.PcRadio(CProgramDlg::kLoadProgram));
+        Click(dlg.PcOK());
+        EXPECT_EQ(In(0).GetGain(), Info().zeroDbGain + 21);
+        EXPECT_TRUE(dlg.isVisible());
+        PressCloseBox(dlg);
+    }));
+    EXPECT_EQ(Image().GetName(), name);
+    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(boxRuns, 0);
+}
+
+TEST_P(ConnectedProgramDlgTest, StoreUnderANameReachesTheProcessorsSlotAndTheListRow)
+{
+    Image().GetOutData(0)->SetGain(Info().zeroDbGain - 30);
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        ClickProgram(dlg, 5);
+        Click(dlg.DeviceRadio(CProgramDlg::kStore));
+        QTest::mouseClick(&dlg.NameEdit(), Qt::LeftButton);
+        dlg.NameEdit().selectAll();
+        QTest::keyClicks(&dlg.NameEdit(), "BASS");
+        RunTransfer([&] { Click(dlg.DeviceOK()); });
+        EXPECT_EQ(dlg.List().item(4, 1)->text(), "BASS");
+        EXPECT_TRUE(dlg.isVisible());
+        PressCloseBox(dlg);
+    }));
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(Image().GetName(), "BASS");
+    EXPECT_EQ(form->m_strProgName[5], "BASS");
+    EXPECT_EQ(fake->State().ProgramName(5), QByteArray("BASS").leftJustified(15, ' '));
+    EXPECT_EQ(fake->State().OutRecord(5, 0), Payload(Image().MakeOutChannelPacket(5, 0)));
+    EXPECT_TRUE(m_recorder->Texts().empty());
+}
+
+TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramFromTheProcessor)
+{
+    ASSERT_TRUE(PumpUntilIdle());
+    const qsizetype before = Sent().size();
+    form->m_strProgName[3] = "Drums";
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        ClickProgram(dlg, 3);
+        RunTransfer([&] { Click(dlg.DeviceOK()); });
+        EXPECT_EQ(dlg.List().item(2, 1)->text(), "Drums");
+        PressCloseBox(dlg);
+    }));
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(Image().GetName(), "Drums");
+    // One read of every channel of program 3: 4 inputs, then 8 outputs.
+    const QList<QByteArray> frames = FramesSince(before);
+    ASSERT_EQ(frames.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const bool input = i < 4;
+        const int ch = input ? i : i - 4;
+        EXPECT_EQ(frames[i], Bytes(Image().MakeChannelReadPacket(3, input ? wire::kAreaInput : wire::kAreaOutput,
+                                                                 (input ? static_cast<CAudio_Channel&>(*Image().GetInData(ch))
+                                                                        : *Image().GetOutData(ch)).GetChannelCode(),
+                                                                 0)))
+            << i;
+    }
+    EXPECT_TRUE(m_recorder->Texts().empty());
+}
+
+TEST_P(ConnectedProgramDlgTest, StoringAnEmptyNameSaysSoAndSendsNothing)
+{
+    ASSERT_TRUE(PumpUntilIdle());
+    const qsizetype before = Sent().size();
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        ClickProgram(dlg, 7);
+        Click(dlg.DeviceRadio(CProgramDlg::kStore));
+        QTest::mouseClick(&dlg.NameEdit(), Qt::LeftButton);
+        dlg.NameEdit().clear();
+        Click(dlg.DeviceOK());
+        EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+        PressCloseBox(dlg);
+    }));
+    EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Program Name is not empty"});
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_TRUE(FramesSince(before).isEmpty());
+}
+
+// Sending thirty programs from a file takes 390 frames; one model shows the
+// list taking the file's names.
+class ConnectedThirtyProgramsTest : public ConnectedProgramDlgTest {};
+
+TEST_P(ConnectedThirtyProgramsTest, RecallAllFromPcSendsTheFileAndTheListShowsItsNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CWyx48Doc file;
+    file.SetModel(Info().model);
+    for (int p = 0; p < CProgramDlg::kPrograms; ++p)
+        file.m_Programs[p].name = "File" + std::to_string(p + 1);
+    const CWyx48Doc::Bytes bytes = file.SaveProgramsFile();
+    const QString path = dir.filePath(QStringLiteral("all.dat") + Info().extension);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    CFileDialog::Chooser previous = CFileDialog::SetChooser([&](const CFileDialog&) { return path; });
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        Click(dlg.PcRadio(CProgramDlg::kSendProgramsFromFile));
+        RunTransfer([&] { Click(dlg.PcOK()); });
+        EXPECT_EQ(dlg.List().item(0, 1)->text(), "File1");
+        EXPECT_EQ(dlg.List().item(29, 1)->text(), "File30");
+        EXPECT_EQ(dlg.NameEdit().text(), "File1");
+        PressCloseBox(dlg);
+    }));
+    CFileDialog::SetChooser(std::move(previous));
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(fake->State().ProgramName(30), QByteArray("File30").leftJustified(15, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(K480, ConnectedThirtyProgramsTest, ::testing::Values(kModelForms[0]), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Models, ProgramDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Models, ConnectedProgramDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
