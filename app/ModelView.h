@@ -260,6 +260,10 @@ private:
     void OpenEQDlg(int slot, int channel, int mode);
     void RefreshEQBand(int slot, int band);
 
+    // Device dialogs (ModelViewDeviceDialogs.cpp): runs one modally with its
+    // button sunken, and raises the button after.
+    void RunDeviceDialog(CStateButton& button, CDialog& dlg);
+
     const CModelInfo& m_info;
 
     CFStatic m_Graph;

@@ -9,42 +9,41 @@
 #include "dialogs/ProgramDlg.h"
 #include "model/AudioData.h"
 
+void CModelView::RunDeviceDialog(CStateButton& button, CDialog& dlg)
+{
+    button.SetState(0);
+    dlg.DoModal();
+    DeviceDialogDone(button);
+}
+
 void CModelView::OnProgram()
 {
-    m_btnProgram.SetState(0);
     CProgramDlg dlg(this);
     dlg.m_pView = this;
     dlg.m_pData = m_pAudio;
-    dlg.DoModal();
-    DeviceDialogDone(m_btnProgram);
+    RunDeviceDialog(m_btnProgram, dlg);
 }
 
 void CModelView::OnCopy()
 {
-    m_btnCopy.SetState(0);
     CCopyDlg dlg(this);
     dlg.m_pView = this;
     dlg.m_nModel = m_pAudio->GetModel();
-    dlg.DoModal();
-    DeviceDialogDone(m_btnCopy);
+    RunDeviceDialog(m_btnCopy, dlg);
 }
 
 void CModelView::OnInterface()
 {
-    m_btnInterface.SetState(0);
     CInterfaceDlg dlg(this);
     dlg.m_pView = this;
     dlg.m_pData = m_pAudio;
-    dlg.DoModal();
-    DeviceDialogDone(m_btnInterface);
+    RunDeviceDialog(m_btnInterface, dlg);
 }
 
 void CModelView::OnBoxName()
 {
-    m_btnBoxName.SetState(0);
     CCHSetupDlg dlg(this);
     dlg.m_pView = this;
     dlg.m_pData = m_pAudio;
-    dlg.DoModal();
-    DeviceDialogDone(m_btnBoxName);
+    RunDeviceDialog(m_btnBoxName, dlg);
 }

@@ -2,11 +2,11 @@
 
 #include "app/CommandIds.h"
 #include "app/ModelView.h"
+#include "dialogs/OkButtonLook.h"
 #include "model/ModelValues.h"
 
 namespace {
 
-const QColor kOkFill{6, 144, 221};
 const int kLabelIds[] = {1137, 1138, 1139, 1140};
 
 }  // namespace
@@ -39,8 +39,7 @@ void CCopyDlg::DoDataExchange(CDataExchange& dx)
 bool CCopyDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_btnOK.SetColors(kOkFill, kOkFill);
-    m_btnOK.SetTextColors(Qt::white, Qt::white);
+    SetOkButtonLook(m_btnOK);
     m_grpIn.SetTextColor(Qt::white);
     m_grpOut.SetTextColor(Qt::white);
 

@@ -1,13 +1,13 @@
 #include "dialogs/InterfaceDlg.h"
 
 #include "app/ModelView.h"
+#include "dialogs/OkButtonLook.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
 #include "model/ModelValues.h"
 
 namespace {
 
-const QColor kOkFill{6, 144, 221};
 const int kLabelIds[] = {1434, 1436, 1393, 1394, 1395};
 
 }  // namespace
@@ -38,8 +38,7 @@ bool CInterfaceDlg::OnInitDialog()
     m_comboTemperature.clear();
     for (int t = 0; t <= kMaxTemperature; ++t)
         m_comboTemperature.addItem(QStringLiteral("%1C").arg(t));
-    m_btnOK.SetColors(kOkFill, kOkFill);
-    m_btnOK.SetTextColors(Qt::white, Qt::white);
+    SetOkButtonLook(m_btnOK);
 
     const CModelValues& model = GetModelValues(m_pData->GetModel());
     m_comboBacklight.clear();

@@ -1,6 +1,7 @@
 #include "dialogs/ProgramDlg.h"
 
 #include "app/ModelView.h"
+#include "dialogs/OkButtonLook.h"
 #include "model/AudioData.h"
 #include "model/Message.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QColor kOkFill{6, 144, 221};
 const QColor kListBack{247, 247, 255};
 const QColor kListText{0, 0, 255};
 constexpr int kNumberColumnWidth = 70;
@@ -75,10 +75,8 @@ bool CProgramDlg::OnInitDialog()
     }
     m_list.setPalette(pal);
 
-    for (CXPStyleButton* ok : {&m_btnDeviceOK, &m_btnPcOK}) {
-        ok->SetColors(kOkFill, kOkFill);
-        ok->SetTextColors(Qt::white, Qt::white);
-    }
+    SetOkButtonLook(m_btnDeviceOK);
+    SetOkButtonLook(m_btnPcOK);
     m_radioRecall.setChecked(m_nDeviceMode == kRecall);
     m_radioStore.setChecked(m_nDeviceMode == kStore);
     m_radioPc[m_nPcMode].setChecked(true);

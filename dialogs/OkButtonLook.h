@@ -1,0 +1,13 @@
+#pragma once
+// The OK buttons of the device dialogs: a flat blue face with white text.
+
+#include "controls/XPStyleButton.h"
+
+#include <QColor>
+
+inline void SetOkButtonLook(CXPStyleButton& button)
+{
+    const QColor fill{6, 144, 221};
+    button.SetColors(fill, fill);
+    button.SetTextColors(Qt::white, Qt::white);
+}
