@@ -105,10 +105,11 @@ TEST_P(ConnectedInterfaceDlgTest, OnlyTheUsersChoicesSendEachAtOnceAndOkSendsThe
 
         Choose(dlg.Backlight(), 1);
         EXPECT_EQ(Image().GetBacklight(), 1);
-        QTest::mouseClick(&dlg.Text6(), Qt::LeftButton);
-        QTest::keyClicks(&dlg.Text6(), "Hall A");
-        QTest::mouseClick(&dlg.Text7(), Qt::LeftButton);
-        QTest::keyClicks(&dlg.Text7(), "Zone 2");
+        for (auto [line, text] : {std::pair{&dlg.Text6(), "Hall A"}, std::pair{&dlg.Text7(), "Zone 2"}}) {
+            QTest::mouseClick(line, Qt::LeftButton);
+            line->selectAll();
+            QTest::keyClicks(line, text);
+        }
         QTest::mouseClick(&dlg.OkButton(), Qt::LeftButton);
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(Image().GetText6(), "Hall A");

@@ -138,8 +138,14 @@ TEST_P(ConnectedProgramDlgTest, StoreUnderANameReachesTheProcessorsSlotAndTheLis
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
-TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramFromTheProcessor)
+TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramIntoTheCurrentOne)
 {
+    CAudio_Data stored;
+    stored.SetModel(Info().model);
+    stored.GetInData(0)->SetGain(Info().zeroDbGain + 33);
+    stored.GetOutData(1)->SetName("Recall");
+    fake->State().InRecord(3, 0) = Payload(stored.MakeInChannelPacket(3, 0));
+    fake->State().OutRecord(3, 1) = Payload(stored.MakeOutChannelPacket(3, 1));
     ASSERT_TRUE(PumpUntilIdle());
     const qsizetype before = Sent().size();
     form->m_strProgName[3] = "Drums";
@@ -163,6 +169,9 @@ TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramFromTheProcessor)
                                                                  0)))
             << i;
     }
+    EXPECT_EQ(Image().GetInData(0)->GetGain(), Info().zeroDbGain + 33);
+    EXPECT_EQ(Image().GetOutData(1)->GetName(), "Recall");
+    EXPECT_EQ(form->InStrip(0).m_editGain.GetValue(), Info().zeroDbGain + 33);
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
