@@ -153,7 +153,15 @@ void CConnectDlg::OnSearchId()
 
 void CConnectDlg::OnTimer(int id)
 {
-    if (id != kSearchTimer || !m_bSearching || m_pLink->GetQueueCount() == 0)
+    if (id != kSearchTimer || !m_bSearching)
+        return;
+    // The link closes the port when the adapter goes away; the form tells
+    // the user. The probes left would only be written to a closed port.
+    if (!m_pLink->IsPortOpen()) {
+        OnSearchDone();
+        return;
+    }
+    if (m_pLink->GetQueueCount() == 0)
         return;
     CSendData* front = m_pLink->GetFront();
     if (front->GetPending()) {

@@ -5,9 +5,9 @@
 // afterwards offers only the IDs that answered with the form's model code.
 //
 // Nothing of the search outlives it: however it ends (its last probe, the
-// close box, Esc, the dialog going away) the link is left with no open port,
-// no queued probe and no pointer to the dialog, and IDs whose probe never
-// went out are offered again.
+// close box, Esc, the dialog going away, or on the tick after its port was
+// lost) the link is left with no open port, no queued probe and no pointer
+// to the dialog, and IDs whose probe never went out are offered again.
 
 #include "app/Dialog.h"
 #include "controls/GradientProgressCtrl.h"

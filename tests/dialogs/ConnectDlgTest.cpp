@@ -114,6 +114,34 @@ protected:
         EXPECT_FALSE(Progress().isVisible());
     }
 
+    // Starts a search and ticks it until IDs 1 to 7 have been probed (5
+    // answers) and the probe to 8 is in flight.
+    void SearchUntilEightIsInFlight()
+    {
+        Open(fake->PortPath());
+        QTest::mouseClick(&Search(), Qt::LeftButton);
+        for (int i = 0; i < 4 * 5 + 1 + 2 * 5 + 1; ++i) {
+            dlg->OnTimer(CConnectDlg::kSearchTimer);
+            QCoreApplication::processEvents();
+            const CSendData* f = form->m_cmd.GetFront();
+            if (f && f->GetProbeId() == kDeviceId && !f->GetPending() && f->GetTicks() == 0) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return form->m_cmd.GetFront() != f; }, kReplyTimeoutMs));
+            }
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Sent().size() >= 8; }, kReplyTimeoutMs));
+        ASSERT_TRUE(dlg->IsSearching());
+        ASSERT_EQ(form->m_cmd.GetFront()->GetProbeId(), 8);
+    }
+    // Probed IDs keep their result (only 5 answered); those never probed
+    // are offered again.
+    static void ExpectProbedUpToEight(const char* what)
+    {
+        for (int id = 1; id <= 8; ++id)
+            EXPECT_EQ(g_DeviceIdTable[id - 1], id == kDeviceId ? kDeviceId : 0) << what << " " << id;
+        for (int id = 9; id <= DEVICE_ID_COUNT; ++id)
+            EXPECT_EQ(g_DeviceIdTable[id - 1], id) << what << " " << id;
+    }
+
     std::unique_ptr<CConnectDlg> dlg;
     std::set<int> answering;
 };
@@ -247,20 +275,8 @@ TEST_F(ConnectDlgTest, EndingTheDialogDuringASearchEndsTheSearch)
     for (const Case& c : cases) {
         OfferAll();
         fake->ClearReceived();
-        Open(fake->PortPath());
-        QTest::mouseClick(&Search(), Qt::LeftButton);
-        // IDs 1 to 7 probed (5 answers), 8 in flight.
-        for (int i = 0; i < 4 * 5 + 1 + 2 * 5 + 1; ++i) {
-            dlg->OnTimer(CConnectDlg::kSearchTimer);
-            QCoreApplication::processEvents();
-            const CSendData* f = form->m_cmd.GetFront();
-            if (f && f->GetProbeId() == kDeviceId && !f->GetPending() && f->GetTicks() == 0) {
-                ASSERT_TRUE(QTest::qWaitFor([&] { return form->m_cmd.GetFront() != f; }, kReplyTimeoutMs));
-            }
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Sent().size() >= 8; }, kReplyTimeoutMs));
-        ASSERT_TRUE(dlg->IsSearching()) << c.what;
-        ASSERT_EQ(form->m_cmd.GetFront()->GetProbeId(), 8) << c.what;
+        SearchUntilEightIsInFlight();
+        ASSERT_FALSE(HasFatalFailure()) << c.what;
         c.end(*dlg);
         EXPECT_FALSE(form->m_cmd.IsPortOpen()) << c.what;
         EXPECT_EQ(form->m_cmd.GetQueueCount(), 0) << c.what;
@@ -270,13 +286,36 @@ TEST_F(ConnectDlgTest, EndingTheDialogDuringASearchEndsTheSearch)
             EXPECT_FALSE(dlg->isVisible()) << c.what;
             EXPECT_NE(dlg->result(), wm::IDOK) << c.what;
         }
-        // Probed IDs keep their result; those never probed are offered again.
-        for (int id = 1; id <= 8; ++id)
-            EXPECT_EQ(g_DeviceIdTable[id - 1], id == kDeviceId ? kDeviceId : 0) << c.what << " " << id;
-        for (int id = 9; id <= DEVICE_ID_COUNT; ++id)
-            EXPECT_EQ(g_DeviceIdTable[id - 1], id) << c.what << " " << id;
+        ExpectProbedUpToEight(c.what);
         EXPECT_EQ(Sent().size(), 8) << c.what;
     }
+}
+
+TEST_F(ConnectDlgTest, UnpluggingDuringTheSearchEndsItWithOneMessage)
+{
+    OfferAll();
+    SearchUntilEightIsInFlight();
+    ASSERT_FALSE(HasFatalFailure());
+    fake->CloseLine();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_cmd.IsPortOpen(); }, kReplyTimeoutMs));
+    EXPECT_TRUE(m_recorder->Texts().empty());  // not inside the port's handler
+    // The next tick ends the search as its last probe would.
+    dlg->OnTimer(CConnectDlg::kSearchTimer);
+    ExpectSearchGone();
+    ExpectProbedUpToEight("unplugged");
+    EXPECT_EQ(Items(Ids()), QStringList{"5"} + Numbers(9, 250));
+    EXPECT_EQ(Ids().currentText(), "5");
+    EXPECT_EQ(dlg->GetDeviceId(), kDeviceId);
+    for (QWidget* w : {static_cast<QWidget*>(&Ports()), static_cast<QWidget*>(&Ids()),
+                       static_cast<QWidget*>(&Search()), static_cast<QWidget*>(&OK())})
+        EXPECT_TRUE(w->isEnabled());
+    EXPECT_FALSE(form->m_bConnected);
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        dlg->OnTimer(CConnectDlg::kSearchTimer);
+    }
+    EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Unable to Open COM-Port"});
+    EXPECT_TRUE(dlg->isVisible());  // the user may plug in again and search anew
 }
 
 TEST_F(ConnectDlgTest, SearchOnAPortThatDoesNotOpenStartsNothing)
