@@ -37,10 +37,14 @@ void CModelView::OnLinkNotice(unsigned message, int wParam)
 
 void CModelView::OnPortLost()
 {
-    // The link has closed the port already; the form is reset now, and the
-    // message waits until the port's handler has returned.
+    // The link has closed the port already. A connected form is reset now;
+    // an ID search on this link ends on the connect dialog's next tick. The
+    // user is told once, after the port's handler has returned, and only
+    // when the port was in use for one of the two.
+    const bool inUse = m_bConnected || m_cmd.GetSearchDlg();
     CloseConnection();
-    QMetaObject::invokeMethod(this, &CModelView::ShowPortFailure, Qt::QueuedConnection);
+    if (inUse)
+        QMetaObject::invokeMethod(this, &CModelView::ShowPortFailure, Qt::QueuedConnection);
 }
 
 void CModelView::OnMeterUpdate()

@@ -288,6 +288,20 @@ TEST_P(ConnectSequenceTest, UnpluggedProcessorResetsTheFormWithOneMessage)
     EXPECT_EQ(m_recorder->Texts().size(), 1u);
 }
 
+TEST_F(ConnectionTest, PortLostWhileNeitherConnectedNorSearchingShowsNothing)
+{
+    // The form owns the open port, but neither a connection nor an ID
+    // search uses it: there is nothing to reset and nothing to tell.
+    ASSERT_TRUE(form->m_cmd.OpenPort(fake->PortPath().toStdString(), form));
+    fake->CloseLine();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_cmd.IsPortOpen(); }, kReplyTimeoutMs));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(m_recorder->Texts().empty());
+    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_EQ(Button(Info().connection).text(), "Connection");
+}
+
 TEST_F(ConnectionTest, UnplugDuringATransferClosesTheTransferBox)
 {
     RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
