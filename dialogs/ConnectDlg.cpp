@@ -5,7 +5,6 @@
 #include "controls/Theme.h"
 #include "dialogs/OfferedIds.h"
 #include "link/Command.h"
-#include "link/EnumerateSerialPorts.h"
 #include "model/AudioData.h"
 #include "model/DataDefine.h"
 #include "model/WindowMessages.h"
@@ -73,7 +72,7 @@ void CConnectDlg::FillPortList()
 {
     std::vector<SerialPortInfo> ports;
     try {
-        EnumerateSerialPorts(ports, false);
+        m_listPorts(ports, false);
     } catch (const std::string&) {
         ports.clear();  // a failed system query offers no port
     }

@@ -14,10 +14,14 @@
 #include "controls/TimerSet.h"
 #include "controls/TransparentStatic.h"
 #include "controls/XPStyleButton.h"
+#include "link/EnumerateSerialPorts.h"
 #include "link/LinkOwner.h"
 
 #include <QComboBox>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 class CAudio_Data;
 class CCommand;
@@ -46,6 +50,11 @@ public:
     CCommand* m_pLink = nullptr;
     CAudio_Data* m_pAudio = nullptr;
     CModelView* m_pView = nullptr;
+    // Where the port list comes from: the machine's ports for the user, a
+    // list of their own for tests. A lister that throws a text (a failed
+    // system query) offers no port.
+    using PortLister = std::function<int(std::vector<SerialPortInfo>& ports, bool ignoreBusy)>;
+    PortLister m_listPorts = EnumerateSerialPorts;
 
     QString GetPortName() const { return m_strPort; }
     int GetDeviceId() const { return m_nDeviceId; }

@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QSerialPortInfo>
 
 #include <set>
 
@@ -44,6 +43,7 @@ protected:
         dlg->m_pLink = &form->m_cmd;
         dlg->m_pAudio = form->m_pAudio;
         dlg->m_pView = form;
+        dlg->m_listPorts = listPorts;
         ASSERT_TRUE(dlg->Create());
         dlg->show();
     }
@@ -143,6 +143,7 @@ protected:
     }
 
     std::unique_ptr<CConnectDlg> dlg;
+    CConnectDlg::PortLister listPorts = EnumerateSerialPorts;
     std::set<int> answering;
 };
 
@@ -203,14 +204,31 @@ TEST_F(ConnectDlgTest, PreselectionFollowsTheRememberedPortAndTheIdTable)
 
 TEST_F(ConnectDlgTest, NoPortOffersNullAndNeitherSearchNorOk)
 {
-    qunsetenv(kExtraPortsVariable);
-    if (!QSerialPortInfo::availablePorts().isEmpty())
-        GTEST_SKIP() << "this machine has serial ports of its own";
-    Open(QString());
-    EXPECT_EQ(Items(Ports()), QStringList{"NULL"});
-    EXPECT_EQ(dlg->GetPortName(), "NULL");
-    EXPECT_FALSE(OK().isEnabled());
-    EXPECT_FALSE(Search().isEnabled());
+    struct Case {
+        const char* what;
+        CConnectDlg::PortLister list;
+    };
+    const Case cases[] = {
+        {"no port", [](std::vector<SerialPortInfo>& p, bool) { p.clear(); return 0; }},
+        {"failed system query",
+         [](std::vector<SerialPortInfo>&, bool) -> int { throw std::string("no serial ports"); }},
+        {"only nameless ports",
+         [](std::vector<SerialPortInfo>& p, bool) {
+             p.assign(1, SerialPortInfo{});
+             return 1;
+         }},
+    };
+    OfferAll();
+    for (const Case& c : cases) {
+        listPorts = c.list;
+        Open(fake->PortPath());
+        EXPECT_EQ(Items(Ports()), QStringList{"NULL"}) << c.what;
+        EXPECT_EQ(Ports().currentText(), "NULL") << c.what;
+        EXPECT_EQ(dlg->GetPortName(), "NULL") << c.what;
+        EXPECT_EQ(dlg->GetDeviceId(), 1) << c.what;  // an ID alone does not do
+        EXPECT_FALSE(OK().isEnabled()) << c.what;
+        EXPECT_FALSE(Search().isEnabled()) << c.what;
+    }
 }
 
 TEST_F(ConnectDlgTest, SearchOffersOnlyTheIdsThatAnsweredWithTheFormsModel)
