@@ -4,6 +4,7 @@
 #include "app/ModelView.h"
 #include "controls/Theme.h"
 #include "dialogs/OfferedIds.h"
+#include "dialogs/OkButtonLook.h"
 #include "link/Command.h"
 #include "model/AudioData.h"
 #include "model/DataDefine.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QColor kButtonFill(6, 144, 221);
 constexpr int kFirstId = 1;
 constexpr int kLastId = DEVICE_ID_COUNT;
 
@@ -58,10 +58,8 @@ bool CConnectDlg::OnInitDialog()
     FillIdList();
     m_progress.hide();
     m_nModel = m_pAudio ? m_pAudio->GetModel() : 0;
-    for (CXPStyleButton* b : {&m_btnSearch, &m_btnOK}) {
-        b->SetColors(kButtonFill, kButtonFill);
-        b->SetTextColors(Qt::white, Qt::white);
-    }
+    SetOkButtonLook(m_btnSearch);
+    SetOkButtonLook(m_btnOK);
     m_progress.SetRange(kFirstId, kLastId);
     m_progress.SetPos(0);
     UpdateControls();

@@ -3,13 +3,8 @@
 #include "app/CommandIds.h"
 #include "controls/Theme.h"
 #include "dialogs/OfferedIds.h"
+#include "dialogs/OkButtonLook.h"
 #include "model/DataDefine.h"
-
-namespace {
-
-const QColor kButtonFill(6, 144, 221);
-
-}  // namespace
 
 CDeviceDlg::CDeviceDlg(QWidget* parent)
     : CDialog(kTemplateId, parent),
@@ -39,8 +34,7 @@ void CDeviceDlg::DoDataExchange(CDataExchange& dx)
 bool CDeviceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_btnOK.SetColors(kButtonFill, kButtonFill);
-    m_btnOK.SetTextColors(Qt::white, Qt::white);
+    SetOkButtonLook(m_btnOK);
     m_nMode = kModeChangeId;
     m_radChange.setChecked(true);
     FillLists();

@@ -1,5 +1,6 @@
 #pragma once
-// The OK buttons of the device dialogs: a flat blue face with white text.
+// The styled buttons of the device dialogs (OK, Search ID): a flat blue face
+// with white text.
 
 #include "controls/XPStyleButton.h"
 
