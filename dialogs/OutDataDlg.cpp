@@ -18,10 +18,6 @@ const int kLabels[] = {1609, 1108, 1109, 1110, 1113, 1620, 1119, 1626, 1140, 114
                        COutDataDlg::IDC_ROUTE_LABEL_1, COutDataDlg::IDC_ROUTE_LABEL_1 + 1,
                        COutDataDlg::IDC_ROUTE_LABEL_1 + 2, COutDataDlg::IDC_ROUTE_LABEL_1 + 3};
 
-// The platform's outer width of the smaller models' window: it ends before
-// the clip limit, so their window shows threshold, attack and release only.
-constexpr int kReducedWidth = 915;
-
 const QColor kRouteOn(0, 148, 65);
 const QColor kRouteOff(255, 0, 0);
 const QColor kHpfRaised(119, 196, 238);
@@ -194,7 +190,7 @@ void COutDataDlg::SetupModel()
         m_btnRoute[n].hide();
         GetDlgItem(IDC_ROUTE_LABEL_1 + n)->hide();
     }
-    PlaceWindow(values.fullCompressor ? 0 : kReducedWidth);
+    PlaceWindow(values.outSettingsWidth);
 }
 
 int COutDataDlg::GetSlot() const

@@ -54,6 +54,9 @@ struct CModelValues {
     // Outer width in pixels of the input settings window, which the models
     // without a gate switch cut down; 0 keeps the template's size.
     int inSettingsWidth;
+    // The same for the output settings window, which ends before the clip
+    // limit on the models without the full compressor.
+    int outSettingsWidth;
     // Input noise gate: threshold codes 0..gateThresholdMax (code - 120 dBu),
     // and whether the gate is switched on and off (the K480's radios).
     int gateThresholdMax;
