@@ -38,7 +38,7 @@ const Expected& Expect(int model)
                                   3, 6, 12, 18};
     static const Expected k240 = {"Tonvel1.2 K240", 560, 560, "20.0", "20.0", "-36.0", 360, 200, 200, 235, 45,
                                   2, 4, 8, 12};
-    return model == 1 ? k480 : model == 2 ? k360 : k240;
+    return model == kModelK480 ? k480 : model == kModelK360 ? k360 : k240;
 }
 
 class ModelViewTest : public ModelFormTest {

@@ -4,6 +4,7 @@
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(ChangeScan, BandBeforeCrossover)
 // disabled channels included.
 TEST_F(ChangeScan, FullOrderAcrossInputsAndOutputs)
 {
-    image.SetModel(3);
+    image.SetModel(kModelK240);
     image.ClearChangeFlags();
     for (int i = 0; i < 4; ++i) {
         CAudio_InData& in = *image.GetInData(i);

@@ -52,7 +52,7 @@ TEST_F(LinkTest, ConnectSequenceIsAnsweredAndParsed)
 
 TEST_F(LinkTest, DeviceTypeQueryReportsAForeignModel)
 {
-    fake.SetAnsweredModel(2);
+    fake.SetAnsweredModel(kModelK360);
     link.AddRequest(TypeQuery());
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(owner.notices, (std::vector<std::pair<unsigned, int>>{{WM_DEVICETYPE_RESULT, 0}}));

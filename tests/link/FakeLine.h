@@ -6,6 +6,7 @@
 #include "fake/FakeProcessor.h"
 #include "link/SerialWnd.h"
 #include "link/WireFrame.h"
+#include "model/ModelValues.h"
 
 #include <QTest>
 
@@ -15,7 +16,7 @@ class FakeLine : public ::testing::Test {
 protected:
     static constexpr int kTimeoutMs = 5000;
 
-    explicit FakeLine(int model = 1, int deviceId = 1)
+    explicit FakeLine(int model = kModelK480, int deviceId = 1)
         : fake(model, deviceId)
     {
     }

@@ -136,7 +136,7 @@ TEST_F(FakeProcessorTest, TypeQueryGivesIdAndModelAndCanClaimAnotherModel)
     ASSERT_TRUE(WaitForReplies(1));
     EXPECT_EQ(Replies()[0].toHex(' '), QByteArray("b1 53 01 00 03 15 00 00 02 01 01 46 aa"));
 
-    fake.SetAnsweredModel(3);
+    fake.SetAnsweredModel(kModelK240);
     Send(query, QByteArray("\x01\x01", 2));
     ASSERT_TRUE(WaitForReplies(2));
     EXPECT_EQ(Payload(Replies()[1]), QByteArray("\x01\x03", 2));

@@ -8,6 +8,7 @@
 #include "link/Command.h"
 #include "link/LinkOwner.h"
 #include "link/WireFrame.h"
+#include "model/ModelValues.h"
 #include "model/Message.h"
 #include "model/WindowMessages.h"
 
@@ -44,7 +45,7 @@ class LinkTest : public ::testing::Test {
 protected:
     static constexpr int kTimeoutMs = 5000;
 
-    explicit LinkTest(int model = 1, int deviceId = 1)
+    explicit LinkTest(int model = kModelK480, int deviceId = 1)
         : fake(model, deviceId)
     {
         image.SetModel(model);

@@ -2,6 +2,7 @@
 
 #include "model/Filter.h"
 #include "model/ProgramRecord.h"
+#include "model/ModelValues.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ std::vector<std::string> RaisedFlags(const CAudio_Data& image)
 TEST(AudioData, NewImageHoldsTheDefaults)
 {
     CAudio_Data image;
-    EXPECT_EQ(image.GetModel(), 1);
+    EXPECT_EQ(image.GetModel(), kModelK480);
     EXPECT_EQ(image.GetFrequency(), 1000);
     EXPECT_EQ(image.GetInputSource(), 0);
     EXPECT_EQ(image.GetInputSourceText(), "Analog");
@@ -93,7 +94,7 @@ TEST(AudioData, PlainSettersAndReaders)
 TEST(AudioData, SetModelDisablesMissingChannelsResetsGainsAndSetsBandwidthSteps)
 {
     struct Case { int model; int inputs; int outputs; int zeroDb; };
-    for (const Case& c : {Case{1, 4, 8, 400}, Case{2, 3, 6, 360}, Case{3, 2, 4, 360}}) {
+    for (const Case& c : {Case{kModelK480, 4, 8, 400}, Case{kModelK360, 3, 6, 360}, Case{kModelK240, 2, 4, 360}}) {
         CAudio_Data image;
         image.GetInData(0)->SetGain(100);
         image.GetOutData(7)->SetGain(100);
@@ -109,7 +110,7 @@ TEST(AudioData, SetModelDisablesMissingChannelsResetsGainsAndSetsBandwidthSteps)
             // 0.07 octave in fine steps, 0.15 in coarse ones.
             for (int f = 0; f < in.GetFilterCount(); ++f) {
                 in.GetFilter(f)->SetBandwidthIndex(2);
-                EXPECT_EQ(in.GetFilter(f)->GetBandwidthText(), c.model == 1 ? "0.07" : "0.15");
+                EXPECT_EQ(in.GetFilter(f)->GetBandwidthText(), GetModelValues(c.model).fineBandwidth ? "0.07" : "0.15");
             }
         }
         for (int i = 0; i < 8; ++i) {
@@ -119,7 +120,7 @@ TEST(AudioData, SetModelDisablesMissingChannelsResetsGainsAndSetsBandwidthSteps)
             EXPECT_EQ(out.GetGain(), c.zeroDb);
             for (int f = 0; f < out.GetFilterCount(); ++f) {
                 out.GetFilter(f)->SetBandwidthIndex(2);
-                EXPECT_EQ(out.GetFilter(f)->GetBandwidthText(), c.model == 1 ? "0.07" : "0.15");
+                EXPECT_EQ(out.GetFilter(f)->GetBandwidthText(), GetModelValues(c.model).fineBandwidth ? "0.07" : "0.15");
             }
         }
     }
@@ -129,7 +130,7 @@ TEST(AudioData, SetModelRaisesNoFlag)
 {
     CAudio_Data image;
     image.ClearChangeFlags();
-    image.SetModel(3);
+    image.SetModel(kModelK240);
     EXPECT_EQ(RaisedFlags(image), std::vector<std::string>{});
 }
 
@@ -227,7 +228,7 @@ TEST(AudioData, LoadProgramRecordLandsNameAndEveryChannel)
     EXPECT_EQ(image.GetName(), "Stored 7");
     EXPECT_EQ(image.GetDeviceId(), 12);
     EXPECT_EQ(image.GetText6(), "panel");
-    EXPECT_EQ(image.GetModel(), 1);
+    EXPECT_EQ(image.GetModel(), kModelK480);
     for (int i = 0; i < 4; ++i) {
         const CAudio_InData& in = *image.GetInData(i);
         EXPECT_EQ(in.GetName(), "In" + std::to_string(i));
@@ -265,7 +266,7 @@ TEST(AudioData, LoadProgramRecordLandsNameAndEveryChannel)
 TEST(AudioData, LoadProgramRecordOnTheK240ClearsTheGate)
 {
     CAudio_Data image;
-    image.SetModel(3);
+    image.SetModel(kModelK240);
     image.LoadProgramRecord(SampleProgram());
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(image.GetInData(i)->GetGateThreshold(), 0) << i;

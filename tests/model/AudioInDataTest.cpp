@@ -3,6 +3,7 @@
 #include "model/DataDefine.h"
 #include "model/Filter.h"
 #include "model/ProgramRecord.h"
+#include "model/ModelValues.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST(AudioInData, StartsAtTheDeviceDefaults)
     EXPECT_EQ(in.GetGateThreshold(), 0);
     EXPECT_EQ(in.GetGateOff(), 0);
     EXPECT_TRUE(in.IsEnabled());
-    EXPECT_EQ(in.GetModel(), 1);
+    EXPECT_EQ(in.GetModel(), kModelK480);
     EXPECT_EQ(in.GetNameGroupCode(), 11);
     EXPECT_EQ(in.GetLevelGroupCode(), 8);
     EXPECT_EQ(in.GetGateGroupCode(), 10);
@@ -134,7 +135,7 @@ TEST(AudioInData, EachSetterRaisesItsGroupsFlag)
         {"channel code", [](CAudio_InData& c) { c.SetChannelCode(2); }, None},
         {"colour", [](CAudio_InData& c) { c.SetColor({1, 2, 3}); }, None},
         {"enabled", [](CAudio_InData& c) { c.SetEnabled(0); }, None},
-        {"model", [](CAudio_InData& c) { c.SetModel(2); }, None},
+        {"model", [](CAudio_InData& c) { c.SetModel(kModelK360); }, None},
     };
     for (const Case& c : cases) {
         CAudio_InData in;
@@ -149,12 +150,12 @@ TEST(AudioInData, EachSetterRaisesItsGroupsFlag)
 TEST(AudioInData, SetModelResetsTheGainToThatModelsZeroDb)
 {
     CAudio_InData in;
-    in.SetModel(2);
+    in.SetModel(kModelK360);
     EXPECT_EQ(in.GetGain(), 360);
     in.SetGain(100);
-    in.SetModel(3);
+    in.SetModel(kModelK240);
     EXPECT_EQ(in.GetGain(), 360);
-    in.SetModel(1);
+    in.SetModel(kModelK480);
     EXPECT_EQ(in.GetGain(), 400);
 }
 
@@ -182,8 +183,8 @@ TEST(AudioInData, GainTextFollowsTheModelsScale)
 {
     struct Case { int model; int gain; const char* text; };
     const Case cases[] = {
-        {1, 400, "0.0"}, {1, 0, "-40.0"}, {1, 460, "6.0"}, {1, 399, "-0.1"}, {1, 401, "0.1"},
-        {2, 360, "0.0"}, {2, 560, "20.0"}, {2, 0, "-36.0"}, {3, 360, "0.0"}, {3, 365, "0.5"},
+        {kModelK480, 400, "0.0"}, {kModelK480, 0, "-40.0"}, {kModelK480, 460, "6.0"}, {kModelK480, 399, "-0.1"}, {kModelK480, 401, "0.1"},
+        {kModelK360, 360, "0.0"}, {kModelK360, 560, "20.0"}, {kModelK360, 0, "-36.0"}, {kModelK240, 360, "0.0"}, {kModelK240, 365, "0.5"},
     };
     for (const Case& c : cases) {
         CAudio_InData in;
@@ -197,10 +198,10 @@ TEST(AudioInData, DelayTextFollowsTheModelsSteps)
 {
     struct Case { int model; unsigned delay; const char* text; };
     const Case cases[] = {
-        {1, 0, "0.0000ms"}, {1, 1, "0.0104ms"}, {1, 9616, "100.0064ms"}, {1, 9617, "100.0274ms"},
-        {1, 52472, "999.9824ms"}, {1, 52473, "1000ms"},
-        {2, 0, "0.000ms"}, {2, 1, "0.021ms"}, {2, 475, "9.975ms"}, {2, 476, "10.0ms"}, {2, 1465, "999.0ms"},
-        {3, 475, "9.975ms"}, {3, 477, "11.0ms"}, {3, 1465, "999.0ms"},
+        {kModelK480, 0, "0.0000ms"}, {kModelK480, 1, "0.0104ms"}, {kModelK480, 9616, "100.0064ms"}, {kModelK480, 9617, "100.0274ms"},
+        {kModelK480, 52472, "999.9824ms"}, {kModelK480, 52473, "1000ms"},
+        {kModelK360, 0, "0.000ms"}, {kModelK360, 1, "0.021ms"}, {kModelK360, 475, "9.975ms"}, {kModelK360, 476, "10.0ms"}, {kModelK360, 1465, "999.0ms"},
+        {kModelK240, 475, "9.975ms"}, {kModelK240, 477, "11.0ms"}, {kModelK240, 1465, "999.0ms"},
         {0, 100, ""}, {4, 100, ""},
     };
     for (const Case& c : cases) {
@@ -324,7 +325,7 @@ TEST(AudioInData, K240ClearsTheGateOnCopyAndLoad)
     src.SetGateOff(1);
 
     CAudio_InData dst;
-    dst.SetModel(3);
+    dst.SetModel(kModelK240);
     dst.CopyFrom(src);
     EXPECT_EQ(dst.GetGateThreshold(), 0);
     EXPECT_EQ(dst.GetGateOff(), 0);
@@ -337,7 +338,7 @@ TEST(AudioInData, K240ClearsTheGateOnCopyAndLoad)
     EXPECT_EQ(dst.GetGateOff(), 0);
 
     CAudio_InData k360;
-    k360.SetModel(2);
+    k360.SetModel(kModelK360);
     k360.LoadRecord(rec);
     EXPECT_EQ(k360.GetGateThreshold(), 90);
     EXPECT_EQ(k360.GetGateOff(), 1);
@@ -453,7 +454,7 @@ TEST(AudioInData, LoadRecordCutsALongNameAndClampsCodesThatIndexTables)
     EXPECT_FALSE(b0.GetQText().empty());
 
     CAudio_InData k360;
-    k360.SetModel(2);
+    k360.SetModel(kModelK360);
     for (int i = 0; i < k360.GetFilterCount(); ++i)
         k360.GetFilter(i)->SetQMode(2);
     k360.LoadRecord(rec);

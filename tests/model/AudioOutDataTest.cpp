@@ -3,6 +3,7 @@
 #include "model/DataDefine.h"
 #include "model/Filter.h"
 #include "model/ProgramRecord.h"
+#include "model/ModelValues.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(AudioOutData, StartsAtTheDeviceDefaults)
     EXPECT_EQ(out.GetCompMode(), 0);
     EXPECT_EQ(out.GetAuto(), 0);
     EXPECT_TRUE(out.IsEnabled());
-    EXPECT_EQ(out.GetModel(), 1);
+    EXPECT_EQ(out.GetModel(), kModelK480);
     EXPECT_EQ(out.GetNameGroupCode(), 9);
     EXPECT_EQ(out.GetLevelGroupCode(), 6);
     EXPECT_EQ(out.GetCompGroupCode(), 8);
@@ -93,7 +94,7 @@ TEST(AudioOutData, EachSetterRaisesItsGroupsFlag)
         {"channel code", [](CAudio_OutData& c) { c.SetChannelCode(5); }, None},
         {"colour", [](CAudio_OutData& c) { c.SetColor({9, 9, 9}); }, None},
         {"enabled", [](CAudio_OutData& c) { c.SetEnabled(0); }, None},
-        {"model", [](CAudio_OutData& c) { c.SetModel(3); }, None},
+        {"model", [](CAudio_OutData& c) { c.SetModel(kModelK240); }, None},
     };
     for (const Case& c : cases) {
         CAudio_OutData out;
@@ -110,7 +111,7 @@ TEST(AudioOutData, SetModelResetsTheGainAndTheTextsFollowTheModel)
     CAudio_OutData out;
     out.SetGain(550);
     EXPECT_EQ(out.GetGainText(), "15.0");
-    out.SetModel(2);
+    out.SetModel(kModelK360);
     EXPECT_EQ(out.GetGain(), 360);
     EXPECT_EQ(out.GetGainText(), "0.0");
     out.SetGain(560);
@@ -231,7 +232,7 @@ TEST(AudioOutData, CurveIncludesTheCrossovers)
     EXPECT_EQ(out.GetCurve()[0].y, zero);
     EXPECT_GT(out.GetCurve()[200].y, zero) << "attenuated above the cut-off";
 
-    out.SetModel(2);
+    out.SetModel(kModelK360);
     out.SetGain(360 - 60);  // -6 dB moves everything down
     const int down = GainToY(-6.0, h) - GainToY(0, h);
     EXPECT_EQ(out.GetCurve()[0].y, zero + down);

@@ -4,6 +4,7 @@
 #include "model/Archive.h"
 #include "model/Filter.h"
 #include "model/ByteWriter.h"
+#include "model/ModelValues.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,8 @@ void Settle(CAudio_Data& image)
 // Distinct values, within the model's ranges, in every stored field.
 void FillImage(CAudio_Data& image, int model)
 {
-    const bool fine = model == 1;
+    const CModelValues& v = GetModelValues(model);
+    const bool fine = v.fineBandwidth;
     image.SetName("Stage left");
     for (int i = 0; i < image.GetInCount(); ++i) {
         CAudio_InData& in = *image.GetInData(i);
@@ -114,7 +116,7 @@ void FillImage(CAudio_Data& image, int model)
         out.SetMute(static_cast<std::uint8_t>(i % 2));
         out.SetPolarity(static_cast<std::uint8_t>((i + 1) % 2));
         out.SetRoute(static_cast<std::uint8_t>(i + 3));
-        out.SetDelay(fine ? 52473u - i : 1465u - i);
+        out.SetDelay(v.delayMax - i);
         out.SetGain(fine ? 550 - i : 17 + i);
         out.SetThreshold(499 - i);
         out.SetAttack(static_cast<std::uint8_t>(100 + i % 7));
@@ -145,7 +147,7 @@ void FillImage(CAudio_Data& image, int model)
 
 TEST(ProgramFile, NewK480ImageWritesTheLayoutTables)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     const Bytes file = doc->SaveProgramFile();
     ASSERT_EQ(file.size(), 5047u);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 13),
@@ -160,7 +162,7 @@ TEST(ProgramFile, NewK480ImageWritesTheLayoutTables)
 
 TEST(ProgramFile, FieldsTakeTheirOwnWidthAndOrder)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     CAudio_InData& in = *doc->m_AudioData.GetInData(0);
     in.SetMute(0);
     in.SetPolarity(1);
@@ -203,7 +205,7 @@ TEST(ProgramFile, FieldsTakeTheirOwnWidthAndOrder)
 
 TEST(ProgramFile, RoundTripKeepsEveryStoredFieldOnEachModel)
 {
-    for (int model = 1; model <= 3; ++model) {
+    for (int model : {kModelK480, kModelK360, kModelK240}) {
         auto source = MakeDoc(model);
         FillImage(source->m_AudioData, model);
         const Bytes file = source->SaveProgramFile();
@@ -227,7 +229,7 @@ TEST(ProgramFile, RoundTripKeepsEveryStoredFieldOnEachModel)
 
 TEST(ProgramFile, K240ClearsTheGateInTheImageAndTheFile)
 {
-    auto doc = MakeDoc(3);
+    auto doc = MakeDoc(kModelK240);
     CAudio_InData& in = *doc->m_AudioData.GetInData(0);
     in.SetGateThreshold(90);
     in.SetGateOff(1);
@@ -242,7 +244,7 @@ TEST(ProgramFile, K240ClearsTheGateInTheImageAndTheFile)
     ASSERT_TRUE(doc->LoadProgramFile(gated));
     EXPECT_EQ(in.GetGateThreshold(), 0);
     EXPECT_EQ(in.GetGateOff(), 0);
-    auto k360 = MakeDoc(2);
+    auto k360 = MakeDoc(kModelK360);
     ASSERT_TRUE(k360->LoadProgramFile(gated));
     EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetGateThreshold(), 90);
     EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetGateOff(), 1);
@@ -250,14 +252,14 @@ TEST(ProgramFile, K240ClearsTheGateInTheImageAndTheFile)
 
 TEST(ProgramFile, K480FileLoadsOnTheK360WithItsCodes)
 {
-    auto k480 = MakeDoc(1);
+    auto k480 = MakeDoc(kModelK480);
     CAudio_InData& in = *k480->m_AudioData.GetInData(0);
     in.SetGain(400);  // 0 dB on the K480, +4 dB on the K360
     in.GetFilter(0)->SetBandwidthIndex(24);  // 0.29 octave, between two coarse steps
     k480->m_AudioData.GetOutData(0)->SetGain(450);
     const Bytes file = k480->SaveProgramFile();
 
-    auto k360 = MakeDoc(2);
+    auto k360 = MakeDoc(kModelK360);
     ASSERT_TRUE(k360->LoadProgramFile(file));
     EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetGain(), 400);
     EXPECT_EQ(k360->m_AudioData.GetOutData(0)->GetGain(), 450);
@@ -267,14 +269,14 @@ TEST(ProgramFile, K480FileLoadsOnTheK360WithItsCodes)
 
 TEST(ProgramFile, LongProgramNameUsesTheWideLengthForm)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     const std::string name(300, 'n');
     doc->m_AudioData.SetName(name);
     const Bytes file = doc->SaveProgramFile();
     ASSERT_EQ(file.size(), 5047u - 11 + 3 + 300);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 4), (Bytes{0xFF, 0x2C, 0x01, 'n'}));
 
-    auto target = MakeDoc(1);
+    auto target = MakeDoc(kModelK480);
     ASSERT_TRUE(target->LoadProgramFile(file));
     EXPECT_EQ(target->m_AudioData.GetName(), name);
 }
@@ -288,7 +290,7 @@ TEST(ProgramFile, NamesKeepTheirBytesAndChannelNamesTheirFirstEight)
     file.insert(file.begin() + 11, longName.begin(), longName.end());
     file[1] = 0xB2;
 
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     ASSERT_TRUE(doc->LoadProgramFile(file));
     EXPECT_EQ(doc->m_AudioData.GetName(), "\xB2" "ewProgram");
     EXPECT_EQ(doc->m_AudioData.GetInData(0)->GetName(), "ABCDEFGH");
@@ -335,7 +337,7 @@ TEST(ProgramFile, ValuesOutsideTheRangesAreHeld)
         {"negative ratio", kOut1 + 31, Le32(0xFFFFFFFE), Le32(0)},
     };
     for (const Case& c : cases) {
-        auto doc = MakeDoc(1);
+        auto doc = MakeDoc(kModelK480);
         ASSERT_TRUE(doc->LoadProgramFile(Patched(NewImageFile(), c.offset, c.read))) << c.what;
         EXPECT_EQ(doc->SaveProgramFile(), Patched(NewImageFile(), c.offset, c.held)) << c.what;
     }
@@ -354,8 +356,8 @@ TEST(ProgramFile, HeldValuesPlaceTheHandles)
     };
     const Bytes on = Patched(NewImageFile(), kInAFilters + 20, Le32(0));
     for (const Case& c : cases) {
-        auto expected = MakeDoc(1);
-        auto doc = MakeDoc(1);
+        auto expected = MakeDoc(kModelK480);
+        auto doc = MakeDoc(kModelK480);
         for (CWyx48Doc* d : {expected.get(), doc.get()})
             d->m_AudioData.SetGraphRect(CRect(0, 0, 600, 300));
         ASSERT_TRUE(expected->LoadProgramFile(Patched(on, c.offset, c.held))) << c.what;
@@ -372,10 +374,10 @@ TEST(ProgramFile, RangesFollowTheLoadingModel)
 {
     // Delay 1500 and bandwidth 2.99 suit the K480; the K360 holds the delay.
     const Bytes file = Patched(Patched(NewImageFile(), kInA + 2, Le32(1500)), kInAFilters + 24, Le64(2.99));
-    auto k480 = MakeDoc(1);
+    auto k480 = MakeDoc(kModelK480);
     ASSERT_TRUE(k480->LoadProgramFile(file));
     EXPECT_EQ(k480->m_AudioData.GetInData(0)->GetDelay(), 1500u);
-    auto k360 = MakeDoc(2);
+    auto k360 = MakeDoc(kModelK360);
     ASSERT_TRUE(k360->LoadProgramFile(file));
     EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetDelay(), 1465u);
     EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetFilter(0)->GetBandwidth(), 2.99);
@@ -383,7 +385,7 @@ TEST(ProgramFile, RangesFollowTheLoadingModel)
 
 TEST(ProgramFile, LoadingRaisesNoFlagAndSendsCrossoversFromWhereTheyAre)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     CAudio_Data& image = doc->m_AudioData;
     image.ClearChangeFlags();
     // The file's high-pass of input A sits at 2000 Hz but was last sent at 20.
@@ -431,7 +433,7 @@ TEST(ProgramFile, DamagedFilesAreRefusedAndChangeNothing)
         {"wide-character name", Patched(good, 0, {0xFF, 0xFE, 0xFF})},
     };
     for (const Case& c : cases) {
-        auto doc = MakeDoc(1);
+        auto doc = MakeDoc(kModelK480);
         FillImage(doc->m_AudioData, 1);
         const Bytes before = doc->SaveProgramFile();
         EXPECT_FALSE(doc->LoadProgramFile(c.file)) << c.what;
@@ -441,7 +443,7 @@ TEST(ProgramFile, DamagedFilesAreRefusedAndChangeNothing)
 
 TEST(ProgramFile, EveryTruncationFailsAndLeavesTheImage)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     FillImage(doc->m_AudioData, 1);
     const Bytes before = doc->SaveProgramFile();
     const Bytes good = NewImageFile();
@@ -454,7 +456,7 @@ TEST(ProgramFile, EveryTruncationFailsAndLeavesTheImage)
 
 TEST(ProgramFile, ThirtyProgramFileIsNotASingleProgramFile)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     const Bytes programs = doc->SaveProgramsFile();
     const Bytes before = doc->SaveProgramFile();
     EXPECT_FALSE(doc->LoadProgramFile(programs));
@@ -464,7 +466,7 @@ TEST(ProgramFile, ThirtyProgramFileIsNotASingleProgramFile)
 
 TEST(ProgramFile, SerializeFailsTheArchiveOnADamagedFile)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     CArchive ar(Patched(NewImageFile(), kInA + 18, {3}));
     doc->Serialize(ar);
     EXPECT_TRUE(ar.Failed());

@@ -2,6 +2,7 @@
 #include "model/Wyx48Doc.h"
 
 #include "model/ByteWriter.h"
+#include "model/ModelValues.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ Bytes Le16(unsigned v) { return ByteWriter().u16(v).bytes; }
 // Distinct values within the model's ranges in every field of every slot.
 void FillSlots(CWyx48Doc& doc, int model)
 {
-    const bool fine = model == 1;
+    const CModelValues& v = GetModelValues(model);
+    const bool fine = v.fineBandwidth;
     for (int p = 0; p < 30; ++p) {
         ProgramRecord& r = doc.m_Programs[p];
         r.name = "Prog" + std::to_string(p + 1);
@@ -83,7 +85,7 @@ void FillSlots(CWyx48Doc& doc, int model)
             in.mute = static_cast<std::uint8_t>(p % 2);
             in.polarity = static_cast<std::uint8_t>(i % 2);
             in.delay = static_cast<std::uint16_t>(fine ? 50000 + p : 1400 + p);
-            in.gain = static_cast<std::uint16_t>(fine ? 460 - p : 560 - p);
+            in.gain = static_cast<std::uint16_t>(v.inGainMax - p);
             in.extra1 = 1;
             in.extra2 = static_cast<std::uint8_t>(0xC0 + p);
             in.name = "in" + std::to_string(p) + char('A' + i);
@@ -93,8 +95,8 @@ void FillSlots(CWyx48Doc& doc, int model)
             in.lowPassFreq = static_cast<std::uint16_t>(29000 + p);
             in.lowPassFamily = 0;
             in.lowPassSlope = 3;
-            in.gateThreshold = static_cast<std::uint8_t>(model == 3 ? 0 : 60 + p);
-            in.gateOff = static_cast<std::uint8_t>(model == 3 ? 0 : p % 2);
+            in.gateThreshold = static_cast<std::uint8_t>(v.clearsGates ? 0 : 60 + p);
+            in.gateOff = static_cast<std::uint8_t>(v.clearsGates ? 0 : p % 2);
         }
         for (int i = 0; i < 8; ++i) {
             OutChannelRecord& out = r.outputs[i];
@@ -130,7 +132,7 @@ void FillSlots(CWyx48Doc& doc, int model)
 
 TEST(ProgramsFile, StartingSlotsWriteTheLayoutTables)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     const Bytes file = doc->SaveProgramsFile();
     ASSERT_EQ(file.size(), 30 * kSection);
     // A flat band reads its gain index 300 first, then its frequency.
@@ -140,7 +142,7 @@ TEST(ProgramsFile, StartingSlotsWriteTheLayoutTables)
 
 TEST(ProgramsFile, OneCharacterChannelNamesMake27870Bytes)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     for (ProgramRecord& r : doc->m_Programs) {
         for (InChannelRecord& in : r.inputs)
             in.name = 'A';
@@ -155,7 +157,7 @@ TEST(ProgramsFile, OneCharacterChannelNamesMake27870Bytes)
 
 TEST(ProgramsFile, FieldsTakeTheFilesOwnOrder)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     ProgramRecord& r = doc->m_Programs[0];
     r.name = "P";
     InChannelRecord& in = r.inputs[0];
@@ -200,7 +202,7 @@ TEST(ProgramsFile, FieldsTakeTheFilesOwnOrder)
 
 TEST(ProgramsFile, RoundTripKeepsAllThirtyProgramsOnEachModel)
 {
-    for (int model = 1; model <= 3; ++model) {
+    for (int model : {kModelK480, kModelK360, kModelK240}) {
         auto source = MakeDoc(model);
         FillSlots(*source, model);
         const Bytes file = source->SaveProgramsFile();
@@ -215,7 +217,7 @@ TEST(ProgramsFile, RoundTripKeepsAllThirtyProgramsOnEachModel)
 
 TEST(ProgramsFile, K240WritesAndLoadsNoGateButKeepsTheSlots)
 {
-    auto doc = MakeDoc(3);
+    auto doc = MakeDoc(kModelK240);
     for (ProgramRecord& r : doc->m_Programs)
         for (InChannelRecord& in : r.inputs) {
             in.gateThreshold = 90;
@@ -226,7 +228,7 @@ TEST(ProgramsFile, K240WritesAndLoadsNoGateButKeepsTheSlots)
     EXPECT_EQ(doc->m_Programs[17].inputs[2].gateThreshold, 90);
     EXPECT_EQ(doc->m_Programs[17].inputs[2].gateOff, 1);
 
-    auto k480 = MakeDoc(1);
+    auto k480 = MakeDoc(kModelK480);
     k480->m_Programs = doc->m_Programs;
     const Bytes gated = k480->SaveProgramsFile();
     ASSERT_TRUE(doc->LoadProgramsFile(gated));
@@ -280,22 +282,22 @@ TEST(ProgramsFile, KeepsCodesOfAnotherModelThatLieInRange)
     Bytes file = StartingFile();
     file = Patched(file, kInA + 4, Le16(40));       // a coarse step on every model
     file = Patched(file, kInA + 68, Le16(550));     // above the K480's input range
-    auto k360 = MakeDoc(2);
+    auto k360 = MakeDoc(kModelK360);
     ASSERT_TRUE(k360->LoadProgramsFile(file));
     EXPECT_EQ(k360->m_Programs[0].inputs[0].bands[0].bandwidthIndex, 40);
     EXPECT_EQ(k360->m_Programs[0].inputs[0].gain, 550);
-    auto k480 = MakeDoc(1);
+    auto k480 = MakeDoc(kModelK480);
     ASSERT_TRUE(k480->LoadProgramsFile(file));
     EXPECT_EQ(k480->m_Programs[0].inputs[0].gain, 460);
 }
 
 TEST(ProgramsFile, ChannelNamesKeepTheirBytesUpToEight)
 {
-    auto doc = MakeDoc(1);
+    auto doc = MakeDoc(kModelK480);
     doc->m_Programs[4].inputs[1].name = "\xB2\xE2 LongName";
     doc->m_Programs[4].outputs[7].name = "12345678";
     doc->m_Programs[4].name = std::string(300, 'P');
-    auto target = MakeDoc(1);
+    auto target = MakeDoc(kModelK480);
     ASSERT_TRUE(target->LoadProgramsFile(doc->SaveProgramsFile()));
     EXPECT_EQ(target->m_Programs[4].inputs[1].name, "\xB2\xE2 LongN");
     EXPECT_EQ(target->m_Programs[4].outputs[7].name, "12345678");
@@ -304,8 +306,8 @@ TEST(ProgramsFile, ChannelNamesKeepTheirBytesUpToEight)
 
 TEST(ProgramsFile, ShortOrLongerFilesFailAndLeaveTheSlots)
 {
-    auto doc = MakeDoc(1);
-    FillSlots(*doc, 1);
+    auto doc = MakeDoc(kModelK480);
+    FillSlots(*doc, kModelK480);
     const auto slots = doc->m_Programs;
     const ProgramRecord work = doc->m_WorkProgram;
     const Bytes good = StartingFile();

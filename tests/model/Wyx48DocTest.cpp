@@ -1,12 +1,14 @@
 #include "model/Wyx48Doc.h"
 
+#include "model/ModelValues.h"
+
 #include <gtest/gtest.h>
 
 TEST(Wyx48Doc, StartsWithANewImageAndFilledSlots)
 {
     CWyx48Doc doc;
     EXPECT_EQ(doc.m_AudioData.GetName(), "NewProgram");
-    EXPECT_EQ(doc.m_AudioData.GetModel(), 1);
+    EXPECT_EQ(doc.m_AudioData.GetModel(), kModelK480);
     for (const ProgramRecord& r : doc.m_Programs) {
         EXPECT_EQ(r, doc.m_WorkProgram);
         EXPECT_TRUE(r.name.empty());
@@ -31,8 +33,8 @@ TEST(Wyx48Doc, SetModelClearsEveryGateThresholdAndRaisesItsFlag)
         doc.m_AudioData.GetInData(i)->SetGateThreshold(static_cast<std::uint8_t>(50 + i));
         doc.m_AudioData.GetInData(i)->SetGateChanged(0);
     }
-    doc.SetModel(2);
-    EXPECT_EQ(doc.m_nModel, 2);
+    doc.SetModel(kModelK360);
+    EXPECT_EQ(doc.m_nModel, kModelK360);
     for (int i = 0; i < doc.m_AudioData.GetInCount(); ++i) {
         EXPECT_EQ(doc.m_AudioData.GetInData(i)->GetGateThreshold(), 0) << i;
         EXPECT_TRUE(doc.m_AudioData.GetInData(i)->IsGateChanged()) << i;
