@@ -3,6 +3,7 @@
 #include "link/SendData.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
+#include "model/ModelValues.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,14 @@ std::string Spaces(int n)
 TEST(ImageFrames, MeterPollToDevice1)
 {
     CAudio_Data image;
-    Image(image, 1, 1);
+    Image(image, kModelK480, 1);
     EXPECT_EQ(Hex(image.MakePollPacket()), "b1 a2 01 00 03 02 00 00 08 00 00 00 00 00 00 00 00 aa aa");
 }
 
 TEST(ImageFrames, BacklightOfDevice5)
 {
     CAudio_Data image;
-    Image(image, 1, 5);
+    Image(image, kModelK480, 5);
     image.SetBacklight(1);
     EXPECT_EQ(Hex(image.MakeBacklightPacket()), "b1 a1 05 00 03 14 00 00 01 01 b3 aa");
 }
@@ -41,7 +42,7 @@ TEST(ImageFrames, BacklightOfDevice5)
 TEST(ImageFrames, FrameLengths)
 {
     CAudio_Data image;
-    Image(image, 1, 1);
+    Image(image, kModelK480, 1);
     EXPECT_EQ(image.MakeInChannelPacket(0, 0)->GetLength(), 107);
     EXPECT_EQ(image.MakeOutChannelPacket(0, 0)->GetLength(), 91);
     EXPECT_EQ(image.MakeInLevelPacket(0)->GetLength(), 19);
@@ -58,13 +59,13 @@ TEST(ImageFrames, LevelFramesOnEachModel)
         std::string in, out;
     };
     const Case cases[] = {
-        {1, 400, "b1 a1 01 00 01 00 08 00 08 01 00 4c 04 00 00 00 00",
+        {kModelK480, 400, "b1 a1 01 00 01 00 08 00 08 01 00 4c 04 00 00 00 00",
          "b1 a1 01 00 02 02 06 00 08 01 00 4c 04 00 00 01 00"},
-        {2, 360, "b1 a1 01 00 01 00 08 00 08 01 00 4c 04 00 00 00 00",
+        {kModelK360, 360, "b1 a1 01 00 01 00 08 00 08 01 00 4c 04 00 00 00 00",
          "b1 a1 01 00 02 02 06 00 08 01 00 4c 04 00 00 01 00"},
-        {3, 0, "b1 a1 01 00 01 00 08 00 08 01 00 e4 02 00 00 00 00",
+        {kModelK240, 0, "b1 a1 01 00 01 00 08 00 08 01 00 e4 02 00 00 00 00",
          "b1 a1 01 00 02 02 06 00 08 01 00 e4 02 00 00 01 00"},
-        {1, 550, "b1 a1 01 00 01 00 08 00 08 01 00 e2 04 00 00 00 00",
+        {kModelK480, 550, "b1 a1 01 00 01 00 08 00 08 01 00 e2 04 00 00 00 00",
          "b1 a1 01 00 02 02 06 00 08 01 00 e2 04 00 00 01 00"},
     };
     for (const Case& c : cases) {
@@ -80,7 +81,7 @@ TEST(ImageFrames, LevelFramesOnEachModel)
 TEST(ImageFrames, LevelFramesCarryMutePolarityDelayAndRouting)
 {
     CAudio_Data image;
-    Image(image, 1, 9);
+    Image(image, kModelK480, 9);
     CAudio_InData& in = *image.GetInData(3);
     in.SetMute(0);
     in.SetPolarity(1);
@@ -101,13 +102,13 @@ TEST(ImageFrames, BandFrames)
         bool bypassed = false;
     };
     const Case cases[] = {
-        {2, 300, 10, "e8 03 58 02 32 00 00 00"},  // 0 dB, bandwidth x 5
-        {2, 400, 10, "e8 03 58 02 32 00 00 00", true},  // bypassed: flat whatever its gain
-        {1, 0, 10, "e8 03 58 02 0a 00 00 00", true},
-        {1, 300, 10, "e8 03 58 02 0a 00 00 00"},
-        {1, 301, 295, "e8 03 59 02 27 01 00 00"},
-        {3, 0, 59, "e8 03 2c 01 27 01 00 00"},
-        {1, 450, 0, "e8 03 ee 02 00 00 00 00"},
+        {kModelK360, 300, 10, "e8 03 58 02 32 00 00 00"},  // 0 dB, bandwidth x 5
+        {kModelK360, 400, 10, "e8 03 58 02 32 00 00 00", true},  // bypassed: flat whatever its gain
+        {kModelK480, 0, 10, "e8 03 58 02 0a 00 00 00", true},
+        {kModelK480, 300, 10, "e8 03 58 02 0a 00 00 00"},
+        {kModelK480, 301, 295, "e8 03 59 02 27 01 00 00"},
+        {kModelK240, 0, 59, "e8 03 2c 01 27 01 00 00"},
+        {kModelK480, 450, 0, "e8 03 ee 02 00 00 00 00"},
     };
     for (const Case& c : cases) {
         CAudio_Data image;
@@ -126,7 +127,7 @@ TEST(ImageFrames, BandFrames)
 TEST(ImageFrames, BandFrameCarriesSlopeTypeAndTheOutputBandNumber)
 {
     CAudio_Data image;
-    Image(image, 1, 2);
+    Image(image, kModelK480, 2);
     CFilter& band = *image.GetOutData(4)->GetFilter(5);
     band.SetType(2);
     band.SetSlope(1);
@@ -138,7 +139,7 @@ TEST(ImageFrames, BandFrameCarriesSlopeTypeAndTheOutputBandNumber)
 TEST(ImageFrames, CrossoverGroupCarriesTheSentFrequencies)
 {
     CAudio_Data image;
-    Image(image, 1, 1);
+    Image(image, kModelK480, 1);
     CAudio_OutData& out = *image.GetOutData(0);
     out.GetHighPass()->SetFreq(100);  // sent frequency still 10
     out.GetHighPass()->SetFamily(0);
@@ -154,7 +155,7 @@ TEST(ImageFrames, CrossoverGroupCarriesTheSentFrequencies)
 TEST(ImageFrames, GateGroupSendsTheThresholdEvenWhenOff)
 {
     CAudio_Data image;
-    Image(image, 1, 1);
+    Image(image, kModelK480, 1);
     CAudio_InData& in = *image.GetInData(1);
     in.SetGateThreshold(90);
     in.SetGateOff(1);
@@ -167,7 +168,7 @@ TEST(ImageFrames, GateGroupSendsTheThresholdEvenWhenOff)
 TEST(ImageFrames, NameFramesCarryTheEightStoredBytes)
 {
     CAudio_Data image;
-    Image(image, 1, 1);
+    Image(image, kModelK480, 1);
     image.GetInData(0)->SetName("KICK");
     image.GetOutData(5)->SetName("SUBWOOFER");
     EXPECT_EQ(Hex(image.MakeInNamePacket(0)), Framed("b1 a1 01 00 01 00 0b 00 08 4b 49 43 4b 00 00 00 00"));
@@ -180,7 +181,7 @@ TEST(ImageFrames, NameFramesCarryTheEightStoredBytes)
 TEST(ImageFrames, AutomaticAttackAndRelease)
 {
     CAudio_Data image;
-    Image(image, 1, 1);
+    Image(image, kModelK480, 1);
     CAudio_OutData& out = *image.GetOutData(1);
     out.SetAttack(60);
     out.SetRelease(1);
@@ -201,7 +202,7 @@ TEST(ImageFrames, AutomaticAttackAndRelease)
 TEST(ImageFrames, WholeInputChannel)
 {
     CAudio_Data image;
-    Image(image, 2, 3);
+    Image(image, kModelK360, 3);
     CAudio_InData& in = *image.GetInData(3);
     for (int j = 0; j < 8; ++j)
         in.GetFilter(j)->SetFreq(100 * (j + 1));
@@ -226,7 +227,7 @@ TEST(ImageFrames, WholeInputChannel)
 TEST(ImageFrames, WholeOutputChannel)
 {
     CAudio_Data image;
-    Image(image, 1, 1);
+    Image(image, kModelK480, 1);
     CAudio_OutData& out = *image.GetOutData(6);
     out.GetFilter(0)->SetFreq(63);
     out.GetFilter(0)->SetGainIndex(150);
@@ -256,15 +257,15 @@ TEST(ImageFrames, TextLinesAreCentredAndPadded)
         bool lines5to8;
     };
     const Case cases[] = {
-        {1, "ABC", Spaces(8) + "ABC" + Spaces(9), false},
-        {2, "ABC", Spaces(8) + "ABC" + Spaces(9), false},
-        {1, "ABC", Spaces(8) + "ABC" + Spaces(9), true},
-        {2, "ABC", Spaces(6) + "ABC" + Spaces(11), true},
-        {3, "ABC", Spaces(6) + "ABC" + Spaces(11), true},
-        {2, "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQR  ", true},
-        {1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST", false},
-        {1, "", Spaces(20), true},
-        {1, "ABCD", Spaces(8) + "ABCD" + Spaces(8), false},
+        {kModelK480, "ABC", Spaces(8) + "ABC" + Spaces(9), false},
+        {kModelK360, "ABC", Spaces(8) + "ABC" + Spaces(9), false},
+        {kModelK480, "ABC", Spaces(8) + "ABC" + Spaces(9), true},
+        {kModelK360, "ABC", Spaces(6) + "ABC" + Spaces(11), true},
+        {kModelK240, "ABC", Spaces(6) + "ABC" + Spaces(11), true},
+        {kModelK360, "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQR  ", true},
+        {kModelK480, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST", false},
+        {kModelK480, "", Spaces(20), true},
+        {kModelK480, "ABCD", Spaces(8) + "ABCD" + Spaces(8), false},
     };
     for (const Case& c : cases) {
         CAudio_Data image;
@@ -284,7 +285,7 @@ TEST(ImageFrames, TextLinesAreCentredAndPadded)
 TEST(ImageFrames, TextLinesInOrder)
 {
     CAudio_Data image;
-    Image(image, 2, 1);
+    Image(image, kModelK360, 1);
     image.SetText1("L1");
     image.SetText2("L2");
     image.SetText3("L3");
@@ -316,7 +317,7 @@ TEST(ImageFrames, FixedWidthTextFields)
     };
     for (const Case& c : cases) {
         CAudio_Data image;
-        Image(image, 1, 1);
+        Image(image, kModelK480, 1);
         image.SetName(c.name);
         image.SetText9(c.line9);
         const auto name = image.MakeProgramNamePacket(12);
@@ -331,7 +332,7 @@ TEST(ImageFrames, FixedWidthTextFields)
 TEST(ImageFrames, SystemFrames)
 {
     CAudio_Data image;
-    Image(image, 2, 7);
+    Image(image, kModelK360, 7);
     image.SetInputSource(1);
     image.SetFrequency(20000);
     image.SetTemperature(45);
@@ -360,7 +361,7 @@ TEST(ImageFrames, SystemFrames)
 TEST(ImageFrames, EveryFrameIsNewAndPendingWithNoMarks)
 {
     CAudio_Data image;
-    Image(image, 1, 1);
+    Image(image, kModelK480, 1);
     const auto a = image.MakePollPacket();
     const auto b = image.MakePollPacket();
     EXPECT_NE(a.get(), b.get());

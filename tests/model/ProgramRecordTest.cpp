@@ -1,5 +1,7 @@
 #include "model/ProgramRecord.h"
 
+#include "model/ModelValues.h"
+
 #include <gtest/gtest.h>
 
 TEST(ProgramRecord, StartsWithEmptyNamesAndZeroCodes)
@@ -46,12 +48,12 @@ TEST(ProgramRecord, ClampedBandLimitsEachFieldToTheDevicesRange)
 {
     struct Case { BandRecord in; int model; BandRecord out; };
     const Case cases[] = {
-        {{1000, 300, 95, 1, 2}, 1, {1000, 300, 95, 1, 2}},
-        {{-1, 451, 296, 2, 3}, 1, {10, 450, 295, 1, 2}},
-        {{9, 65535, 65535, 255, 255}, 1, {10, 450, 295, 1, 2}},
-        {{30001, 0, 60, 0, 0}, 2, {30000, 0, 59, 0, 0}},
-        {{10, 450, 59, 0, 0}, 3, {10, 450, 59, 0, 0}},
-        {{30000, 450, 100, 0, 0}, 3, {30000, 450, 59, 0, 0}},
+        {{1000, 300, 95, 1, 2}, kModelK480, {1000, 300, 95, 1, 2}},
+        {{-1, 451, 296, 2, 3}, kModelK480, {10, 450, 295, 1, 2}},
+        {{9, 65535, 65535, 255, 255}, kModelK480, {10, 450, 295, 1, 2}},
+        {{30001, 0, 60, 0, 0}, kModelK360, {30000, 0, 59, 0, 0}},
+        {{10, 450, 59, 0, 0}, kModelK240, {10, 450, 59, 0, 0}},
+        {{30000, 450, 100, 0, 0}, kModelK240, {30000, 450, 59, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClampedBand(c.in, c.model), c.out) << c.in.frequency << " model " << c.model;
