@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include <ostream>
 #include <string>
 
 struct ModelForm {
@@ -29,6 +30,12 @@ inline const ModelForm kModelForms[] = {
     {"K360", WyxCaptionView::IDC_SELECT_3X6, &CWyx36View::kInfo},
     {"K240", WyxCaptionView::IDC_SELECT_2X4, &CWyx24View::kInfo},
 };
+
+// gtest prints the parameter as the model's name, not as raw bytes.
+inline void PrintTo(const ModelForm& form, std::ostream* os)
+{
+    *os << form.name;
+}
 
 inline std::string ModelFormName(const ::testing::TestParamInfo<ModelForm>& p)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <type_traits>
 #include <vector>
 
@@ -42,6 +43,12 @@ struct ClampCase {
     int expected;
     bool stored = false;  // output record of a stored program
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os)
+{
+    *os << GetModelValues(c.model).name << (c.input ? " input " : (c.stored ? " stored output " : " output ")) << c.field
+        << " " << c.raw << " -> " << c.expected;
+}
 
 // The fields inputs and outputs share, then each record's own.
 template <class Record>

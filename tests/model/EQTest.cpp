@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 constexpr int W = 600, H = 300;
 
 struct Layout { bool input; int n; int xoverGroup; };
+
+void PrintTo(const Layout& l, std::ostream* os)
+{
+    *os << (l.input ? "input" : "output") << ", " << l.n << " filters, crossover group " << l.xoverGroup;
+}
 
 class EQSet : public testing::TestWithParam<Layout> {};
 
