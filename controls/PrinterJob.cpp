@@ -189,7 +189,6 @@ bool CPrinterJob::PrintPages(QPainter& dc, CPrintInfo& info, int first, int last
         if (!firstPage && !printer.newPage())
             return false;
         firstPage = false;
-        OnPrepareDC(info);
         dc.save();
         OnPrint(dc, info);
         if (!dc.isActive() || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
