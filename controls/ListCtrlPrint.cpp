@@ -186,8 +186,6 @@ bool CListCtrlPrint::OnBeginPrinting(QPrinter& printer, CPrintInfo& info)
     return true;
 }
 
-void CListCtrlPrint::OnEndPrinting(QPrinter&, CPrintInfo&) {}
-
 void CListCtrlPrint::ApplyMargins(const QPaintDevice& device, CRect& rc) const
 {
     // Millimetres to device units, rounded as a metric conversion does.

@@ -51,7 +51,6 @@ protected:
     bool OnPreparePrinting(CPrintInfo& info, bool preview = false) override;
     bool OnBeginPrinting(QPrinter& printer, CPrintInfo& info) override;
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
-    void OnEndPrinting(QPrinter& printer, CPrintInfo& info) override;
 
     // Each step takes what is left of the page (and shrinks it by what it
     // uses) and returns the height used; with calcOnly it only measures and
