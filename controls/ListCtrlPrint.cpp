@@ -174,8 +174,7 @@ bool CListCtrlPrint::OnBeginPrinting(QPrinter& printer, CPrintInfo& info)
     rc.top += m_nRowHeight;
     PrintPageHeader(printer, nullptr, rc, true, 0, 0);
     CRect foot = rc;
-    const int footer = PrintFooter(printer, nullptr, foot, true);
-    m_nBottomBlock = PrintTrailer(printer, nullptr, foot, true) + footer + 2;
+    m_nBottomBlock = PrintFooter(printer, nullptr, foot, true) + 2;
     rc.bottom -= m_nBottomBlock;
 
     m_nRowsPerPage = RowsPerPage(rc.Height(), m_nRowHeight);
@@ -211,7 +210,6 @@ void CListCtrlPrint::OnPrint(QPainter& dc, CPrintInfo& info)
     CRect foot = info.m_rectDraw;
     ApplyMargins(*dc.device(), foot);
     foot.top = foot.bottom - m_nBottomBlock;
-    PrintTrailer(*dc.device(), &dc, foot, false);
     PrintFooter(*dc.device(), &dc, foot, false);
 }
 
@@ -278,11 +276,6 @@ void CListCtrlPrint::PrintRows(QPainter& dc, CRect& rc, int page)
     }
     Line(dc, rc.left, y, rc.right, y);
     rc.top = y;
-}
-
-int CListCtrlPrint::PrintTrailer(const QPaintDevice&, QPainter*, CRect&, bool)
-{
-    return 0;
 }
 
 int CListCtrlPrint::PrintFooter(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly)

@@ -58,7 +58,6 @@ protected:
     void ApplyMargins(const QPaintDevice& device, CRect& rc) const;
     int PrintPageHeader(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly, int page, int pages);
     int PrintColumnHeader(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly);
-    int PrintTrailer(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly);
     int PrintFooter(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly);
 
 private:
