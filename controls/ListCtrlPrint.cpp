@@ -199,6 +199,8 @@ void CListCtrlPrint::OnPrint(QPainter& dc, CPrintInfo& info)
 {
     CRect rc = info.m_rectDraw;
     ApplyMargins(*dc.device(), rc);
+    CRect foot = rc;
+    foot.top = foot.bottom - m_nBottomBlock;
     dc.setBackgroundMode(Qt::TransparentMode);
     dc.setPen(QPen(Qt::black, 0));
     dc.setBrush(Qt::white);
@@ -207,9 +209,6 @@ void CListCtrlPrint::OnPrint(QPainter& dc, CPrintInfo& info)
     PrintColumnHeader(*dc.device(), &dc, rc, false);
     PrintRows(dc, rc, info.m_nCurPage);
 
-    CRect foot = info.m_rectDraw;
-    ApplyMargins(*dc.device(), foot);
-    foot.top = foot.bottom - m_nBottomBlock;
     PrintFooter(*dc.device(), &dc, foot, false);
 }
 
