@@ -172,9 +172,9 @@ bool CListCtrlPrint::OnBeginPrinting(QPrinter& printer, CPrintInfo& info)
 
     // What every page takes besides its rows.
     rc.top += m_nRowHeight;
-    PrintPageHeader(printer, nullptr, rc, true, 0, 0);
+    PrintPageHeader(printer, nullptr, rc, 0, 0);
     CRect foot = rc;
-    m_nBottomBlock = PrintFooter(printer, nullptr, foot, true) + 2;
+    m_nBottomBlock = PrintFooter(printer, nullptr, foot) + 2;
     rc.bottom -= m_nBottomBlock;
 
     m_nRowsPerPage = RowsPerPage(rc.Height(), m_nRowHeight);
@@ -205,28 +205,27 @@ void CListCtrlPrint::OnPrint(QPainter& dc, CPrintInfo& info)
     dc.setPen(QPen(Qt::black, 0));
     dc.setBrush(Qt::white);
 
-    PrintPageHeader(*dc.device(), &dc, rc, false, info.m_nCurPage, info.GetMaxPage());
-    PrintColumnHeader(*dc.device(), &dc, rc, false);
+    PrintPageHeader(*dc.device(), &dc, rc, info.m_nCurPage, info.GetMaxPage());
+    PrintColumnHeader(*dc.device(), &dc, rc);
     PrintRows(dc, rc, info.m_nCurPage);
 
-    PrintFooter(*dc.device(), &dc, foot, false);
+    PrintFooter(*dc.device(), &dc, foot);
 }
 
-int CListCtrlPrint::PrintPageHeader(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly, int page,
-                                    int pages)
+int CListCtrlPrint::PrintPageHeader(const QPaintDevice& device, QPainter* dc, CRect& rc, int page, int pages)
 {
     const int flags = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
     const QString pageText = PageText(m_strPageFormat, page, pages);
     const QRect pageRect = MeasureText(device, m_fontHeader, rc, flags, pageText);
     int used = pageRect.height();
-    if (!calcOnly && dc)
+    if (dc)
         DrawText(*dc, m_fontHeader, pageRect, flags, pageText);
 
     if (!m_strTitle.isEmpty()) {
         const int titleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
         const CRect room(rc.left, rc.top, pageRect.left(), rc.bottom);
         const QRect titleRect = MeasureText(device, m_fontHeader, room, titleFlags, m_strTitle);
-        if (!calcOnly && dc)
+        if (dc)
             DrawText(*dc, m_fontHeader, titleRect, titleFlags, m_strTitle);
         used = std::max(used, titleRect.height());
     }
@@ -234,9 +233,9 @@ int CListCtrlPrint::PrintPageHeader(const QPaintDevice& device, QPainter* dc, CR
     return used;
 }
 
-int CListCtrlPrint::PrintColumnHeader(const QPaintDevice&, QPainter* dc, CRect& rc, bool calcOnly)
+int CListCtrlPrint::PrintColumnHeader(const QPaintDevice&, QPainter* dc, CRect& rc)
 {
-    if (!calcOnly && dc) {
+    if (dc) {
         const int top = rc.top;
         const int bottom = rc.top + m_nRowHeight;
         const QPoint box[] = {{rc.left, top}, {rc.right, top}, {rc.right, bottom}, {rc.left, bottom}, {rc.left, top}};
@@ -277,13 +276,13 @@ void CListCtrlPrint::PrintRows(QPainter& dc, CRect& rc, int page)
     rc.top = y;
 }
 
-int CListCtrlPrint::PrintFooter(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly)
+int CListCtrlPrint::PrintFooter(const QPaintDevice& device, QPainter* dc, CRect& rc)
 {
     if (m_strFooter.isEmpty())
         return 0;
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const QRect r = MeasureText(device, m_fontFooter, rc, flags, m_strFooter);
-    if (!calcOnly && dc)
+    if (dc)
         DrawText(*dc, m_fontFooter, r, flags, m_strFooter);
     rc.top += r.height();
     return r.height();

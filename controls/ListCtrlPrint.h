@@ -53,12 +53,11 @@ protected:
     void OnPrint(QPainter& dc, CPrintInfo& info) override;
 
     // Each step takes what is left of the page (and shrinks it by what it
-    // uses) and returns the height used; with calcOnly it only measures and
-    // dc may be null.
+    // uses) and returns the height used; with dc null it only measures.
     void ApplyMargins(const QPaintDevice& device, CRect& rc) const;
-    int PrintPageHeader(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly, int page, int pages);
-    int PrintColumnHeader(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly);
-    int PrintFooter(const QPaintDevice& device, QPainter* dc, CRect& rc, bool calcOnly);
+    int PrintPageHeader(const QPaintDevice& device, QPainter* dc, CRect& rc, int page, int pages);
+    int PrintColumnHeader(const QPaintDevice& device, QPainter* dc, CRect& rc);
+    int PrintFooter(const QPaintDevice& device, QPainter* dc, CRect& rc);
 
 private:
     void PrintRows(QPainter& dc, CRect& rc, int page);
