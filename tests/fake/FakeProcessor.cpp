@@ -279,13 +279,8 @@ void CFakeProcessor::Handle(const QByteArray& frame)
     if (b[2] != m_deviceId) {
         const auto other = m_probeAnswers.find(b[2]);
         const bool probe = direction == wire::kRead && area == wire::kAreaSystem && code == wire::kCmdDeviceId;
-        if (other != m_probeAnswers.end() && probe && !(m_silentAt >= 0 && m_answered >= m_silentAt)) {
-            const wire::FrameHeader header{wire::kData, b[2], b[3], b[4], b[5], b[6]};
-            QByteArray reply(2, '\0');
-            reply[0] = static_cast<char>(other->first);  // its ID, then its model code
-            reply[1] = static_cast<char>(other->second);
-            SendReplyFrame(ToByteArray(wire::BuildFrame(header, Bytes(reply), static_cast<int>(reply.size()))));
-        }
+        if (other != m_probeAnswers.end() && probe && !(m_silentAt >= 0 && m_answered >= m_silentAt))
+            Reply(wire::kData, frame, QByteArray(1, static_cast<char>(other->first)) + static_cast<char>(other->second));
         return;
     }
     if (m_silentAt >= 0 && m_answered >= m_silentAt)
@@ -328,7 +323,7 @@ void CFakeProcessor::Handle(const QByteArray& frame)
 void CFakeProcessor::Reply(std::uint8_t code, const QByteArray& request, const QByteArray& payload)
 {
     const std::uint8_t* b = Bytes(request);
-    const wire::FrameHeader header{code, static_cast<std::uint8_t>(m_deviceId), b[3], b[4], b[5], b[6]};
+    const wire::FrameHeader header{code, b[2], b[3], b[4], b[5], b[6]};
     SendReplyFrame(ToByteArray(wire::BuildFrame(header, Bytes(payload), static_cast<int>(payload.size()))));
 }
 

@@ -114,6 +114,7 @@ private:
     void OnReadable();
     void ParseInput();
     void Handle(const QByteArray& frame);
+    // Answers request from the ID it was sent to.
     void Reply(std::uint8_t code, const QByteArray& request, const QByteArray& payload);
     void SendReplyFrame(QByteArray frame);
     void Send(const QByteArray& bytes);
