@@ -276,15 +276,15 @@ void CFakeProcessor::Handle(const QByteArray& frame)
     const QByteArray payload = frame.mid(wire::kHeaderLength, b[wire::kLengthByte]);
     if (direction != wire::kWrite && direction != wire::kRead)
         return;
+    if (m_silentAt >= 0 && m_answered >= m_silentAt)
+        return;
     if (b[2] != m_deviceId) {
         const auto other = m_probeAnswers.find(b[2]);
         const bool probe = direction == wire::kRead && area == wire::kAreaSystem && code == wire::kCmdDeviceId;
-        if (other != m_probeAnswers.end() && probe && !(m_silentAt >= 0 && m_answered >= m_silentAt))
+        if (other != m_probeAnswers.end() && probe)
             Reply(wire::kData, frame, QByteArray(1, static_cast<char>(other->first)) + static_cast<char>(other->second));
         return;
     }
-    if (m_silentAt >= 0 && m_answered >= m_silentAt)
-        return;
     ++m_answered;
 
     if (direction == wire::kWrite) {
