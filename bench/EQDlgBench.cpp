@@ -1,11 +1,8 @@
 // The input EQ dialog of the K480 form: opening it from its strip button to
 // shown and painted (152 controls built from the template and loaded), and one
 // step of a gain knob (the filter, its channel's curve and the graph painted).
-#include "app/ChildFrame.h"
-#include "app/CommandIds.h"
-#include "app/MainFrame.h"
-#include "app/ModelView.h"
-#include "app/Wyx48App.h"
+#include "K480Form.h"
+
 #include "dialogs/InEQDlg.h"
 
 #include <QCoreApplication>
@@ -20,33 +17,22 @@ void Settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-struct K480Form {
-    int argc = 1;
-    char name[7] = "tonvel";
-    char* argv[2] = {name, nullptr};
-    CWyx48App app{argc, argv};
-    CModelView* form = nullptr;
-
-    K480Form()
-    {
-        app.InitInstance();
-        app.GetMainWnd()->OnCommand(wm::ID_SELECT_4X8);
-        Settle();
-        form = dynamic_cast<CModelView*>(app.GetMainWnd()->MDIGetActive()->GetActiveView());
-    }
-    CEQDlg* Dialog() { return qobject_cast<CEQDlg*>(form->m_pDlg[form->GetModelInfo().InEQSlot(0)].data()); }
-};
+// The first input's EQ dialog while it is open, or null.
+CEQDlg* InEQDialog(CModelView* form)
+{
+    return qobject_cast<CEQDlg*>(form->m_pDlg[form->GetModelInfo().InEQSlot(0)].data());
+}
 
 }  // namespace
 
 static void BM_OpenInEQDlg(benchmark::State& state)
 {
-    K480Form k;
+    CK480FormApp k;
     for (auto _ : state) {
         k.form->InStrip(0).m_btnEQ.click();
         Settle();
         state.PauseTiming();
-        if (CEQDlg* dlg = k.Dialog())
+        if (CEQDlg* dlg = InEQDialog(k.form))
             dlg->CloseDialog();
         Settle();
         state.ResumeTiming();
@@ -56,10 +42,10 @@ BENCHMARK(BM_OpenInEQDlg)->Unit(benchmark::kMillisecond);
 
 static void BM_EQGainKnobStep(benchmark::State& state)
 {
-    K480Form k;
+    CK480FormApp k;
     k.form->InStrip(0).m_btnEQ.click();
     Settle();
-    CEQDlg* dlg = k.Dialog();
+    CEQDlg* dlg = InEQDialog(k.form);
     CKbutsliderCtrl& knob = dlg->Band(0).m_knobGain;
     int value = 300;
     for (auto _ : state) {
