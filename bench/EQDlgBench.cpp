@@ -5,17 +5,9 @@
 
 #include "dialogs/InEQDlg.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The first input's EQ dialog while it is open, or null.
 CEQDlg* InEQDialog(CModelView* form)

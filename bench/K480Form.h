@@ -10,6 +10,13 @@
 
 #include <QCoreApplication>
 
+// Handles what is waiting, deleted windows included, so a step ends settled.
+inline void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class CK480FormApp {
 public:
     CK480FormApp() : m_app(m_argc, m_argv)

@@ -6,19 +6,7 @@
 
 #include "dialogs/OutDataDlg.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
-
-namespace {
-
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-}  // namespace
 
 static void BM_OpenOutDataDlg(benchmark::State& state)
 {
