@@ -80,7 +80,7 @@ bool CEQDlg::OnInitDialog()
     CChannelDlg::OnInitDialog();
     for (int i = 0; i < GetBandColumns(); ++i)
         ConnectBand(i);
-    SetupForModel();
+    SetupControls();
     PlaceBands();
     PlaceWindow();
     return true;
@@ -116,27 +116,13 @@ const CModelValues& CEQDlg::ModelValues() const
     return GetModelValues(m_pData ? m_pData->GetModel() : kModelK480);
 }
 
-void CEQDlg::SetupForModel()
+void CEQDlg::SetupControls()
 {
     // The K480 steps the bandwidth by 0.01 octave, the K360 and K240 by 0.05.
-    if (ModelValues().fineBandwidth)
-        SetupControls4x8();
-    else
-        SetupControlsSmall();
-}
-
-void CEQDlg::SetupControls4x8()
-{
-    SetupControls(NUMTYPE_BW_FINE, NUMTYPE_Q_FINE, ModelValues().bandwidthMax);
-}
-
-void CEQDlg::SetupControlsSmall()
-{
-    SetupControls(NUMTYPE_BW_COARSE, NUMTYPE_Q_COARSE, ModelValues().bandwidthMax);
-}
-
-void CEQDlg::SetupControls(int bandwidthType, int qType, int maxBandwidth)
-{
+    const CModelValues& values = ModelValues();
+    const int bandwidthType = values.fineBandwidth ? NUMTYPE_BW_FINE : NUMTYPE_BW_COARSE;
+    const int qType = values.fineBandwidth ? NUMTYPE_Q_FINE : NUMTYPE_Q_COARSE;
+    const int maxBandwidth = values.bandwidthMax;
     for (auto& band : m_bands) {
         CEQBand& b = *band;
         b.m_editFreq.SetType(NUMTYPE_INT);

@@ -97,10 +97,8 @@ protected:
 
 private:
     const CModelValues& ModelValues() const;
-    void SetupForModel();
-    void SetupControls4x8();
-    void SetupControlsSmall();
-    void SetupControls(int bandwidthType, int qType, int maxBandwidth);
+    // Field types and ranges of every band, by the model's bandwidth step.
+    void SetupControls();
     // Hides the bands the model does not show and ends the window after
     // the last one shown.
     void PlaceBands();
