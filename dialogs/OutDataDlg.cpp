@@ -225,10 +225,7 @@ void COutDataDlg::SelectChannel(int channel)
         return;
     m_nChannel = channel;
     setWindowTitle(QStringLiteral("Out%1").arg(channel + 1));
-    if (m_pCurve) {
-        m_pCurve->SetOutChannel(channel);
-        m_pCurve->SetMode(kDisplayOutXover);
-    }
+    ShowOnGraph();
     CAudio_OutData& out = *Output();
 
     for (int n = 0; n < kRoutes; ++n)
@@ -593,6 +590,11 @@ void COutDataDlg::OnManual()
 void COutDataDlg::OnActivate()
 {
     // A click into the dialog puts the graph back on this output's crossovers.
+    ShowOnGraph();
+}
+
+void COutDataDlg::ShowOnGraph()
+{
     if (m_pCurve) {
         m_pCurve->SetOutChannel(m_nChannel);
         m_pCurve->SetMode(kDisplayOutXover);

@@ -130,6 +130,8 @@ private:
     void ReadRadios();
     void ShowRadios();
     void RedrawGraph();
+    // Puts the graph on this output's crossovers.
+    void ShowOnGraph();
 
     int m_nChannel = 0;
     bool m_bKeepOneRoute = false;
