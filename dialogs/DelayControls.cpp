@@ -42,14 +42,6 @@ void CDelayControls::Setup(int model, int temperature)
     }
 }
 
-int CDelayControls::UnitOf(int id) const
-{
-    for (int u = 0; u < kUnits; ++u)
-        if (id == m_ids.edits[u] || id == m_ids.spins[u])
-            return u;
-    return -1;
-}
-
 void CDelayControls::Show(int delay)
 {
     delay = std::clamp(delay, 0, m_nMax);

@@ -30,8 +30,6 @@ public:
     void Setup(int model, int temperature);
     int GetMax() const { return m_nMax; }
 
-    // The unit of a field or spin identifier, or -1.
-    int UnitOf(int id) const;
     // Shows a delay code everywhere (nothing is told); codes beyond the range
     // show as its nearest end.
     void Show(int delay);
