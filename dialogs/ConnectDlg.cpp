@@ -57,7 +57,6 @@ bool CConnectDlg::OnInitDialog()
     FillPortList();
     FillIdList();
     m_progress.hide();
-    m_nModel = m_pAudio ? m_pAudio->GetModel() : 0;
     SetOkButtonLook(m_btnSearch);
     SetOkButtonLook(m_btnOK);
     m_progress.SetRange(kFirstId, kLastId);

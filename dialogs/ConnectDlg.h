@@ -94,6 +94,5 @@ private:
     CGradientProgressCtrl m_progress;
     CTimerSet m_timers;
     int m_nDeviceId = 0;
-    int m_nModel = 0;
     bool m_bSearching = false;
 };

@@ -82,7 +82,6 @@ bool CProgramDlg::OnInitDialog()
     m_radioPc[m_nPcMode].setChecked(true);
 
     m_nSelected = 1;
-    m_nModel = m_pData->GetModel();
     FillProgramList();
     return true;
 }

@@ -75,7 +75,6 @@ private:
     void ReadControls();
     std::string& TableName(int program);
 
-    int m_nModel = 0;
     int m_nSelected = 1;
     QString m_strName;
     int m_nDeviceMode = kRecall;
