@@ -71,17 +71,17 @@ void CDataViewDlg::FillList()
     if (!IsModelCode(m_nModel) || !m_pAudio)
         return;
     const CModelValues& values = GetModelValues(m_nModel);
-    m_nInCount = values.inputs;
-    m_nOutCount = values.outputs;
+    const int inputs = values.inputs;
+    const int outputs = values.outputs;
     const QString programName = FromBytes(m_pAudio->GetName());
 
-    m_List.setColumnCount(1 + m_nInCount + m_nOutCount);
+    m_List.setColumnCount(1 + inputs + outputs);
     m_List.setHorizontalHeaderItem(0, MakeItem(programName));
     m_List.setColumnWidth(0, kLabelColumnWidth);
-    for (int i = 0; i < m_nInCount; ++i)
+    for (int i = 0; i < inputs; ++i)
         m_List.setHorizontalHeaderItem(1 + i, MakeItem(QStringLiteral("Input %1").arg(QChar('A' + i))));
-    for (int i = 0; i < m_nOutCount; ++i)
-        m_List.setHorizontalHeaderItem(1 + m_nInCount + i, MakeItem(QStringLiteral("Out%1").arg(i + 1)));
+    for (int i = 0; i < outputs; ++i)
+        m_List.setHorizontalHeaderItem(1 + inputs + i, MakeItem(QStringLiteral("Out%1").arg(i + 1)));
     for (int c = 1; c < m_List.columnCount(); ++c)
         m_List.setColumnWidth(c, kChannelColumnWidth);
 
@@ -90,13 +90,13 @@ void CDataViewDlg::FillList()
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const CDataViewRow& row = rows[r];
         m_List.setItem(r, 0, MakeItem(FromBytes(row.label)));
-        for (int i = 0; i < m_nInCount; ++i) {
+        for (int i = 0; i < inputs; ++i) {
             const CAudio_InData* in = m_pAudio->GetInData(i);
             m_List.setItem(r, 1 + i, MakeItem(row.in && in ? FromBytes(row.in(*m_pAudio, *in)) : QString()));
         }
-        for (int i = 0; i < m_nOutCount; ++i) {
+        for (int i = 0; i < outputs; ++i) {
             const CAudio_OutData* out = m_pAudio->GetOutData(i);
-            m_List.setItem(r, 1 + m_nInCount + i, MakeItem(row.out && out ? FromBytes(row.out(*out)) : QString()));
+            m_List.setItem(r, 1 + inputs + i, MakeItem(row.out && out ? FromBytes(row.out(*out)) : QString()));
         }
     }
     m_strPrintTitle = QStringLiteral("Driver Type\uFF1A") + QLatin1String(values.name) + QStringLiteral("\r\n") +

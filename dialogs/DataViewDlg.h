@@ -38,8 +38,6 @@ public:
     QTableWidget m_List;
     QPushButton m_btnPrint;
     QString m_strPrintTitle;
-    int m_nInCount = 0;
-    int m_nOutCount = 0;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
