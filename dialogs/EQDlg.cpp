@@ -107,7 +107,7 @@ void CEQDlg::ConnectBand(int i)
     field(b.m_editGain, b.m_spinGain, &CEQDlg::OnGainChange);
     for (auto* knob : {&b.m_knobFreq, &b.m_knobBandwidth, &b.m_knobGain}) {
         connect(knob, &CKbutsliderCtrl::KnobMoving, this, &CEQDlg::OnKnobMoving);
-        connect(knob, &CKbutsliderCtrl::KnobKeyMove, this, &CEQDlg::OnKnobKeyMove);
+        connect(knob, &CKbutsliderCtrl::KnobKeyMove, this, &CEQDlg::OnKnobMoving);
     }
 }
 
@@ -432,11 +432,6 @@ int CEQDlg::OnKnobMoving(int id, int)
     else if (int band = KnobBand(id, ids.gainKnob); band >= 0)
         OnGainKnob(band);
     return 0;
-}
-
-int CEQDlg::OnKnobKeyMove(int id, int value)
-{
-    return OnKnobMoving(id, value);
 }
 
 void CEQDlg::OnActivate()

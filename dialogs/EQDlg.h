@@ -65,10 +65,10 @@ public:
     void OnFreqKnob(int band);
     void OnBandwidthKnob(int band);
     void OnGainKnob(int band);
-    // Knob notices; id is the knob's identifier, the value is read from the
-    // knob itself. Other identifiers are ignored. The result is 0.
+    // Knob notices, a drag or a navigation key alike; id is the knob's
+    // identifier, the value is read from the knob itself. Other identifiers
+    // are ignored. The result is 0.
     int OnKnobMoving(int id, int value);
-    int OnKnobKeyMove(int id, int value);
     // A mouse click into the dialog: the graph edits this dialog's channel.
     void OnActivate() override;
 
