@@ -9,7 +9,5 @@ void CModelView::OnDataView()
     dlg.m_nModel = m_info.model;
     dlg.m_pAudio = m_pAudio;
     // Sunken while the table is open.
-    m_btnDataView.SetState(0);
-    dlg.DoModal();
-    DeviceDialogDone(m_btnDataView);
+    RunDeviceDialog(m_btnDataView, dlg);
 }
