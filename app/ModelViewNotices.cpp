@@ -100,7 +100,6 @@ void CModelView::UpdateFromSystemData()
     image.SetBacklight(received.GetBacklight());
     image.SetReserved(received.GetReserved());
     image.SetTemperature(received.GetTemperature());
-    image.SetInputSource(received.GetInputSource());
     image.SetFrequency(received.GetFrequency());
     image.SetValue4(received.GetValue4());
     image.SetName(received.GetName());
