@@ -11,12 +11,12 @@
 template <class Dlg>
 void CModelView::OpenEQDlg(int slot, int channel, int mode)
 {
+    m_Graph.SetMode(mode);
     auto* dlg = qobject_cast<CEQDlg*>(m_pDlg[slot].data());
     if (dlg == nullptr) {
         dlg = new Dlg(this);
         dlg->m_pData = m_pAudio;
         dlg->m_pView = this;
-        m_Graph.SetMode(mode);
         dlg->m_pCurve = &m_Graph;
         if (!dlg->Create(this)) {
             delete dlg;
@@ -25,9 +25,7 @@ void CModelView::OpenEQDlg(int slot, int channel, int mode)
         m_pDlg[slot] = dlg;
     } else {
         dlg->m_pData = m_pAudio;
-        m_Graph.SetMode(mode);
     }
-    dlg->m_pCurve = &m_Graph;
     // Selecting the channel again reloads every band from the image.
     dlg->SelectChannel(channel);
     dlg->setAttribute(Qt::WA_ShowWithoutActivating);
