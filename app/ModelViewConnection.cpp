@@ -24,13 +24,9 @@ constexpr std::uint8_t kStateReads[] = {wire::kCmdText2, wire::kCmdBacklight, wi
 
 void CModelView::ShowLamp(bool connected)
 {
-    if (connected) {
-        m_led.SetLED(&m_led, CDynamicLED::ID_LED_GREEN, CDynamicLED::ID_SHAPE_ROUND, kLampBlinkMs);
-        m_led.SetBlink(true);
-    } else {
-        m_led.SetLED(&m_led, CDynamicLED::ID_LED_RED, CDynamicLED::ID_SHAPE_ROUND, kLampBlinkMs);
-        m_led.SetBlink(false);  // stops after its next change
-    }
+    m_led.SetLED(&m_led, connected ? CDynamicLED::ID_LED_GREEN : CDynamicLED::ID_LED_RED,
+                 CDynamicLED::ID_SHAPE_ROUND, kLampBlinkMs);
+    m_led.SetBlink(connected);  // a stopped blink ends after its next change
 }
 
 void CModelView::ShowDeviceInfo()
