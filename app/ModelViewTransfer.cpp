@@ -162,23 +162,23 @@ void CModelView::CopyChannel(int source, int target, bool output)
     // Inputs and outputs alike: the target takes every setting and filter of
     // the source, goes out as the live program's channel, and its strip (when
     // the form shows it) follows.
-    auto copy = [&](auto* from, auto* to, auto makeFrame, int shown, CChannelStrip* strip, int gainMax) {
+    auto copy = [&](auto* from, auto* to, auto makeFrame, CChannelStrip* strip, int gainMax) {
         if (!from || !to)
             return;
         to->CopyFrom(*from);
         to->UpdateCurve();
         if (m_bConnected)
             QueueFrame((m_pAudio->*makeFrame)(0, target), kNoMark);
-        if (target < shown)
+        if (strip)
             ShowStrip(*strip, *to, gainMax);
         m_Graph.DrawGraph();
     };
     if (output)
         copy(m_pAudio->GetOutData(source), m_pAudio->GetOutData(target), &CAudio_Data::MakeOutChannelPacket,
-             m_info.outputs, target >= 0 && target < m_info.outputs ? &OutStrip(target) : nullptr, m_info.outGainMax);
+             target >= 0 && target < m_info.outputs ? &OutStrip(target) : nullptr, m_info.outGainMax);
     else
         copy(m_pAudio->GetInData(source), m_pAudio->GetInData(target), &CAudio_Data::MakeInChannelPacket,
-             m_info.inputs, target >= 0 && target < m_info.inputs ? &InStrip(target) : nullptr, m_info.inGainMax);
+             target >= 0 && target < m_info.inputs ? &InStrip(target) : nullptr, m_info.inGainMax);
 }
 
 void CModelView::SendSystemSetting(int code)
