@@ -88,7 +88,8 @@ void CAudio_InData::Serialize(CArchive& ar)
         m_nGain = Hold<int>(Read<std::int32_t>(ar), 0, GetModelValues(m_nModel).inGainMax);
         m_nExtra1 = Switch(Read<std::uint8_t>(ar));
         m_nExtra2 = static_cast<int>(Read<std::uint32_t>(ar) & 0xFF);
-        m_nGateThreshold = Read<std::uint8_t>(ar);
+        m_nGateThreshold = static_cast<std::uint8_t>(
+            std::min<int>(Read<std::uint8_t>(ar), GetModelValues(m_nModel).gateThresholdMax));
         m_nGateOff = Read<std::uint8_t>(ar);
         Expect(ar, m_nLevelGroupCode);
         Expect(ar, m_nChannelCode);
@@ -125,10 +126,10 @@ void CAudio_OutData::Serialize(CArchive& ar)
         m_nThreshold = Hold<int>(Read<std::int32_t>(ar), 0, GetModelValues(m_nModel).maxLiveThreshold);
         m_nAttack = std::min<std::uint8_t>(Read<std::uint8_t>(ar), kMaxAttack);
         m_nRelease = std::min<std::uint8_t>(Read<std::uint8_t>(ar), kMaxRelease);
-        m_nLevel2 = Read<std::int32_t>(ar);
+        m_nLevel2 = Hold<int>(Read<std::int32_t>(ar), 0, kMaxLevel2);
         m_nRatio = Hold<int>(Read<std::int32_t>(ar), 0, kMaxRatio);
-        m_nMode = Read<std::int32_t>(ar);
-        m_nAuto = Read<std::int32_t>(ar);
+        m_nMode = Switch(Read<std::int32_t>(ar));
+        m_nAuto = Switch(Read<std::int32_t>(ar));
         Expect(ar, m_nCompGroupCode);
         Expect(ar, m_nChannelCode);
     }

@@ -108,7 +108,7 @@ void LoadInput(CArchive& ar, InChannelRecord& in, int model)
     in.extra1 = Switch(Read<std::uint8_t>(ar));
     in.extra2 = Read<std::uint8_t>(ar);
     LoadXovers(ar, in);
-    in.gateThreshold = Read<std::uint8_t>(ar);
+    in.gateThreshold = Upto<std::uint8_t>(ar, GetModelValues(model).gateThresholdMax);
     in.gateOff = Read<std::uint8_t>(ar);
     in.name = ReadName(ar);
 }
@@ -131,10 +131,10 @@ void LoadOutput(CArchive& ar, OutChannelRecord& out, int model)
     out.threshold = Upto<std::uint16_t>(ar, GetModelValues(model).maxStoredThreshold);
     out.attack = Upto<std::uint8_t>(ar, kMaxAttack);
     out.release = Upto<std::uint8_t>(ar, kMaxRelease);
-    out.level2 = Read<std::uint8_t>(ar);
+    out.level2 = Upto<std::uint8_t>(ar, kMaxLevel2);
     out.ratio = Upto<std::uint8_t>(ar, kMaxRatio);
-    out.mode = Read<std::uint8_t>(ar);
-    out.autoTimes = Read<std::uint8_t>(ar);
+    out.mode = Switch(Read<std::uint8_t>(ar));
+    out.autoTimes = Switch(Read<std::uint8_t>(ar));
     out.name = ReadName(ar);
 }
 

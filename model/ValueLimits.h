@@ -22,6 +22,7 @@ inline constexpr int kMaxXoverSlope = 3;  // 12, 18, 24, 48 dB/octave
 inline constexpr int kMaxAttack = 106;
 inline constexpr int kMaxRelease = 5;
 inline constexpr int kMaxRatio = 7;  // 1:1 to 1:maximum
+inline constexpr int kMaxLevel2 = 100;  // second compressor level, 2.0 to 12.0
 
 // Switches (mute, polarity and the like): 0 stays 0, anything else is 1.
 template <class T>

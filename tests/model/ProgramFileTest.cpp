@@ -93,7 +93,7 @@ void FillImage(CAudio_Data& image, int model)
         in.SetGain(fine ? 123 + i : 555 - i);
         in.SetExtra1(1);
         in.SetExtra2(0xA0 + i);
-        in.SetGateThreshold(static_cast<std::uint8_t>(90 + i));
+        in.SetGateThreshold(static_cast<std::uint8_t>(v.gateThresholdMax - i));
         in.SetGateOff(static_cast<std::uint8_t>(i % 2));
         for (int b = 0; b < 8; ++b) {
             CFilter& f = *in.GetFilter(b);
@@ -240,13 +240,13 @@ TEST(ProgramFile, K240ClearsTheGateInTheImageAndTheFile)
     EXPECT_EQ(in.GetGateOff(), 0);
 
     // A file that holds a gate loads with none on the K240, and keeps it on the K360.
-    const Bytes gated = Patched(NewImageFile(), kInA + 15, {90, 1});
+    const Bytes gated = Patched(NewImageFile(), kInA + 15, {50, 1});
     ASSERT_TRUE(doc->LoadProgramFile(gated));
     EXPECT_EQ(in.GetGateThreshold(), 0);
     EXPECT_EQ(in.GetGateOff(), 0);
     auto k360 = MakeDoc(kModelK360);
     ASSERT_TRUE(k360->LoadProgramFile(gated));
-    EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetGateThreshold(), 90);
+    EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetGateThreshold(), 50);
     EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetGateOff(), 1);
 }
 
@@ -335,6 +335,10 @@ TEST(ProgramFile, ValuesOutsideTheRangesAreHeld)
         {"release", kOut1 + 26, {9}, {5}},
         {"ratio", kOut1 + 31, Le32(8), Le32(7)},
         {"negative ratio", kOut1 + 31, Le32(0xFFFFFFFE), Le32(0)},
+        {"level 2", kOut1 + 27, Le32(300), Le32(100)},
+        {"negative level 2", kOut1 + 27, Le32(0xFFFFFFFF), Le32(0)},
+        {"mode", kOut1 + 35, Le32(5), Le32(1)},
+        {"auto", kOut1 + 39, Le32(0xFFFFFFFF), Le32(1)},
     };
     for (const Case& c : cases) {
         auto doc = MakeDoc(kModelK480);
@@ -381,6 +385,14 @@ TEST(ProgramFile, RangesFollowTheLoadingModel)
     ASSERT_TRUE(k360->LoadProgramFile(file));
     EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetDelay(), 1465u);
     EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetFilter(0)->GetBandwidth(), 2.99);
+
+    // The gate threshold is held to the model's own range (the K240 has no gate).
+    for (int model : {kModelK480, kModelK360, kModelK240}) {
+        const CModelValues& v = GetModelValues(model);
+        auto doc = MakeDoc(model);
+        ASSERT_TRUE(doc->LoadProgramFile(Patched(NewImageFile(), kInA + 15, {200}))) << model;
+        EXPECT_EQ(doc->m_AudioData.GetInData(0)->GetGateThreshold(), v.clearsGates ? 0 : v.gateThresholdMax) << model;
+    }
 }
 
 TEST(ProgramFile, LoadingRaisesNoFlagAndSendsCrossoversFromWhereTheyAre)

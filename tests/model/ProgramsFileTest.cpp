@@ -68,6 +68,8 @@ Bytes Patched(Bytes bytes, std::size_t offset, const Bytes& patch)
 
 Bytes Le16(unsigned v) { return ByteWriter().u16(v).bytes; }
 
+std::uint8_t GateMax(int model) { return static_cast<std::uint8_t>(GetModelValues(model).gateThresholdMax); }
+
 // Distinct values within the model's ranges in every field of every slot.
 void FillSlots(CWyx48Doc& doc, int model)
 {
@@ -95,7 +97,7 @@ void FillSlots(CWyx48Doc& doc, int model)
             in.lowPassFreq = static_cast<std::uint16_t>(29000 + p);
             in.lowPassFamily = 0;
             in.lowPassSlope = 3;
-            in.gateThreshold = static_cast<std::uint8_t>(v.clearsGates ? 0 : 60 + p);
+            in.gateThreshold = static_cast<std::uint8_t>(v.clearsGates ? 0 : v.gateThresholdMax - p);
             in.gateOff = static_cast<std::uint8_t>(v.clearsGates ? 0 : p % 2);
         }
         for (int i = 0; i < 8; ++i) {
@@ -266,6 +268,12 @@ TEST(ProgramsFile, ValuesOutsideTheRangesAreHeld)
         {"attack", kModelK480, kOut1 + 66, {107}, {106}},
         {"release", kModelK480, kOut1 + 67, {6}, {5}},
         {"ratio", kModelK480, kOut1 + 69, {9}, {7}},
+        {"level 2", kModelK480, kOut1 + 68, {200}, {100}},
+        {"mode", kModelK480, kOut1 + 70, {5}, {1}},
+        {"auto", kModelK480, kOut1 + 71, {0xFF}, {1}},
+        {"gate threshold", kModelK480, kInA + 80, {200}, {GateMax(kModelK480)}},
+        {"coarse gate threshold", kModelK360, kInA + 80, {200}, {GateMax(kModelK360)}},
+        {"no gate", kModelK240, kInA + 80, {200}, {0}},
     };
     for (const Case& c : cases) {
         auto doc = MakeDoc(c.model);
