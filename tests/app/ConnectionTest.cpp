@@ -266,7 +266,7 @@ TEST_F(ConnectionTest, ProcessorAnsweringOnlyTheResendIsKept)
     }
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 2);  // the one in flight and the mute behind it
     ASSERT_TRUE(Tick());                        // tick 20: the resend, answered
-    EXPECT_EQ(Sent().size(), before + 2);
+    ASSERT_EQ(Sent().size(), before + 2);
     EXPECT_EQ(Sent()[before], Sent()[before + 1]);
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_TRUE(form->m_bConnected);

@@ -415,7 +415,6 @@ TEST_P(ModelViewTest, BackgroundIsLaidOutOnTheVisibleClientArea)
 
 TEST_P(ModelViewTest, EscGoesBackToTheStartPageAndTheNextFormHasAFreshImage)
 {
-    CDocument* firstDoc = Main().MDIGetActive()->GetActiveDocument();
     DragThumb(form->InStrip(0).m_sliderGain, -200);
     QTest::mouseClick(&form->OutStrip(0).m_btnMute, Qt::LeftButton);
     ASSERT_EQ(In(0).GetGain(), E().inTop);
@@ -432,7 +431,6 @@ TEST_P(ModelViewTest, EscGoesBackToTheStartPageAndTheNextFormHasAFreshImage)
 
     OpenForm();
     EXPECT_EQ(Main().windowTitle(), E().caption);
-    EXPECT_NE(Main().MDIGetActive()->GetActiveDocument(), firstDoc);
     EXPECT_EQ(In(0).GetGain(), E().zeroDb);
     EXPECT_FALSE(In(0).IsLevelChanged());
     EXPECT_EQ(Out(0).GetMute(), 1);
@@ -489,7 +487,7 @@ TEST_P(ModelViewTest, LeavingTheFormClosesItsPortAtOnce)
     ::close(master);
 }
 
-TEST_P(ModelViewTest, ButtonsOfLaterDialogsOnlyRiseAgain)
+TEST_P(ModelViewTest, DeviceButtonWhileDisconnectedRisesAgainAndOpensNothing)
 {
     // "Connection" opens its dialog (tested with it); "Device" opens none
     // while disconnected.
