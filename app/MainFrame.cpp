@@ -4,11 +4,11 @@
 #include "app/CommandIds.h"
 #include "app/DocTemplate.h"
 #include "app/Document.h"
+#include "app/ModelForms.h"
 #include "app/View.h"
 #include "app/Wyx48App.h"
 #include "controls/BitmapStore.h"
 #include "model/Message.h"
-#include "model/ModelValues.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,20 +21,6 @@
 #include <QSettings>
 
 namespace {
-
-struct ModelSwitch {
-    unsigned command;
-    const char* viewClass;
-    const char* caption;
-};
-
-// The model forms' captions are the ones the forms themselves show.
-const ModelSwitch kSwitches[] = {
-    {wm::ID_SELECT_4X8, "CWyx48View", GetModelValues(kModelK480).caption},
-    {wm::ID_SELECT_3X6, "CWyx36View", GetModelValues(kModelK360).caption},
-    {wm::ID_SELECT_2X4, "CWyx24View", GetModelValues(kModelK240).caption},
-    {wm::ID_SELECT_START, "WyxCaptionView", "Tonvel1.2"},
-};
 
 struct Accelerator {
     const char* keys;
@@ -153,9 +139,6 @@ void CMainFrame::PostCommand(unsigned id)
 void CMainFrame::OnCommand(unsigned id)
 {
     switch (id) {
-    case wm::ID_SELECT_4X8: OnSelect4x8(); break;
-    case wm::ID_SELECT_3X6: OnSelect3x6(); break;
-    case wm::ID_SELECT_2X4: OnSelect2x4(); break;
     case wm::ID_SELECT_START: OnSelectStart(); break;
     case wm::ID_FILE_SAVE: OnFileSave(); break;
     case wm::ID_FILE_CLOSE: CloseActiveChild(); break;
@@ -173,30 +156,37 @@ void CMainFrame::OnCommand(unsigned id)
             app->OnFileOpen();
         break;
     default:
-        // The recent files would open a second document, and the edit and
-        // pane commands have no handler: nothing happens.
+        // The model switch commands, one per row of the model forms. The
+        // recent files would open a second document, and the edit and pane
+        // commands have no handler: nothing happens.
+        SelectModelForm(id);
         break;
     }
 }
 
-void CMainFrame::OnSelect4x8() { SwitchView(wm::ID_SELECT_4X8); }
-void CMainFrame::OnSelect3x6() { SwitchView(wm::ID_SELECT_3X6); }
-void CMainFrame::OnSelect2x4() { SwitchView(wm::ID_SELECT_2X4); }
-void CMainFrame::OnSelectStart() { SwitchView(wm::ID_SELECT_START); }
+void CMainFrame::OnSelect4x8() { SelectModelForm(wm::ID_SELECT_4X8); }
+void CMainFrame::OnSelect3x6() { SelectModelForm(wm::ID_SELECT_3X6); }
+void CMainFrame::OnSelect2x4() { SelectModelForm(wm::ID_SELECT_2X4); }
 
-void CMainFrame::SwitchView(unsigned command)
+void CMainFrame::OnSelectStart()
+{
+    SwitchView(QStringLiteral("WyxCaptionView"), CWyx48App::kTitle);
+}
+
+void CMainFrame::SelectModelForm(unsigned command)
+{
+    // The model forms' captions are the ones the forms themselves show.
+    if (const CModelFormEntry* form = FindModelFormByCommand(command))
+        SwitchView(QString::fromLatin1(form->viewClass), QString::fromLatin1(form->info->caption));
+}
+
+void CMainFrame::SwitchView(const QString& viewClass, const QString& caption)
 {
     CWyx48App* app = AfxGetApp();
     if (!app || !app->m_pModelTemplate)
         return;
-    for (const ModelSwitch& s : kSwitches) {
-        if (s.command != command)
-            continue;
-        if (OpenChild(app->m_pModelTemplate->CreateNewDocument(), QString::fromLatin1(s.viewClass),
-                      *app->m_pModelTemplate))
-            setWindowTitle(QString::fromLatin1(s.caption));
-        return;
-    }
+    if (OpenChild(app->m_pModelTemplate->CreateNewDocument(), viewClass, *app->m_pModelTemplate))
+        setWindowTitle(caption);
 }
 
 CChildFrame* CMainFrame::OpenChild(std::unique_ptr<CDocument> doc, const QString& viewClass, const CDocTemplate& tpl)

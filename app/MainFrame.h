@@ -41,11 +41,14 @@ public:
     CChildFrame* OpenChild(std::unique_ptr<CDocument> doc, const QString& viewClass, const CDocTemplate& tpl);
 
     // The model switch: a fresh document from the model template and a new
-    // child with the chosen view, then the caption.
+    // child with the chosen view, then the caption. Every model form opens
+    // through SelectModelForm with its command (app/ModelForms.h); the
+    // handlers of the three first models are entries to it.
     void OnSelect4x8();
     void OnSelect3x6();
     void OnSelect2x4();
     void OnSelectStart();
+    void SelectModelForm(unsigned command);
 
     // Saves the active document to path (the framework's save); false when
     // it cannot. A saved path goes to the top of the recent-file list.
@@ -64,7 +67,7 @@ private:
     void BuildMenus();
     void BuildAccelerators();
     void ShowMenu();
-    void SwitchView(unsigned command);
+    void SwitchView(const QString& viewClass, const QString& caption);
     void CloseActiveChild();
     void OnFileSave();
 

@@ -1,15 +1,12 @@
+#include "app/ModelForms.h"
 #include "app/ViewFactory.h"
-#include "app/Wyx24View.h"
-#include "app/Wyx36View.h"
-#include "app/Wyx48View.h"
 #include "app/WyxCaptionView.h"
 
-// One line per view class; a model form is reachable from the start page once
-// it is listed here.
+// The start page and every model form of app/ModelForms.h; a model form is
+// reachable from the start page through its row there.
 void RegisterViews(CViewFactory& factory)
 {
     factory.Register<WyxCaptionView>(QStringLiteral("WyxCaptionView"));
-    factory.Register<CWyx48View>(QStringLiteral("CWyx48View"));
-    factory.Register<CWyx36View>(QStringLiteral("CWyx36View"));
-    factory.Register<CWyx24View>(QStringLiteral("CWyx24View"));
+    for (const CModelFormEntry& form : ModelForms())
+        factory.Register(QString::fromLatin1(form.viewClass), form.create);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The view classes a frame can be built with, by class name ("WyxCaptionView",
-// "CWyx48View", ...). RegisterViews lists every view class of the program; a
-// model switch to a class that is not registered leaves the current child.
+// "CWyx48View", ...). RegisterViews registers the start page and every model
+// form of app/ModelForms.h; a model switch to a class that is not registered
+// leaves the current child.
 
 #include <QString>
 

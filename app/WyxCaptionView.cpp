@@ -1,6 +1,7 @@
 #include "app/WyxCaptionView.h"
 
 #include "app/MainFrame.h"
+#include "app/ModelForms.h"
 #include "app/Wyx48App.h"
 #include "controls/Theme.h"
 
@@ -25,18 +26,15 @@ bool WyxCaptionView::Create()
 {
     if (!CFormView::Create())
         return false;
-    const std::pair<int, void (WyxCaptionView::*)()> buttons[] = {
-        {IDC_SELECT_4X8, &WyxCaptionView::OnSelect4x8},
-        {IDC_SELECT_3X6, &WyxCaptionView::OnSelect3x6},
-        {IDC_SELECT_2X4, &WyxCaptionView::OnSelect2x4},
-    };
-    for (const auto& [id, handler] : buttons) {
-        auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(id));
+    // One button per model form, each asking for its form's command.
+    for (const CModelFormEntry& form : ModelForms()) {
+        auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(form.startButton));
         if (!b)
             return false;
         // The buttons keep the standard look on the dark page.
         b->setPalette(QApplication::style()->standardPalette());
-        connect(b, &QAbstractButton::clicked, this, handler);
+        const unsigned command = form.command;
+        connect(b, &QAbstractButton::clicked, this, [this, command] { OnSelectModel(command); });
     }
     return true;
 }
@@ -52,17 +50,22 @@ void WyxCaptionView::OnInitialUpdate()
 
 void WyxCaptionView::OnSelect4x8()
 {
-    PostToMainWindow(wm::ID_SELECT_4X8);
+    OnSelectModel(wm::ID_SELECT_4X8);
 }
 
 void WyxCaptionView::OnSelect3x6()
 {
-    PostToMainWindow(wm::ID_SELECT_3X6);
+    OnSelectModel(wm::ID_SELECT_3X6);
 }
 
 void WyxCaptionView::OnSelect2x4()
 {
-    PostToMainWindow(wm::ID_SELECT_2X4);
+    OnSelectModel(wm::ID_SELECT_2X4);
+}
+
+void WyxCaptionView::OnSelectModel(unsigned command)
+{
+    PostToMainWindow(command);
 }
 
 void WyxCaptionView::DrawSeparator(QPainter& p, const CRect& client)

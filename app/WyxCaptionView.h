@@ -1,6 +1,7 @@
 #pragma once
-// The start page (form 133): the three model buttons on the dark background
-// and a separator line. Each button asks the main window for its model form.
+// The start page (form 133): one button per model form (app/ModelForms.h) on
+// the dark background, and a separator line. Each button asks the main
+// window for its model form.
 
 #include "app/FormView.h"
 
@@ -21,9 +22,11 @@ public:
     bool Create() override;
     void OnInitialUpdate() override;
 
+    // The buttons' handlers: each asks for the model form of its command.
     void OnSelect4x8();
     void OnSelect3x6();
     void OnSelect2x4();
+    void OnSelectModel(unsigned command);
 
     // The separator: one pixel in RGB(0,180,225), 252 below the top, 10 in
     // from each side.

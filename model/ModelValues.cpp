@@ -2,13 +2,12 @@
 
 #include "model/DataDefine.h"
 
-#include <array>
-
 namespace {
 
 // Constant-initialised, so forms and tables defined in other files can copy
-// from it during their own static initialisation.
-constinit const std::array<CModelValues, 3> kModels = {{
+// from it during their own static initialisation. A new model is one more
+// row; the first row is the model every image and link starts with.
+constinit const CModelValues kModels[] = {
     {
         .model = kModelK480,
         .name = "K480",
@@ -114,11 +113,36 @@ constinit const std::array<CModelValues, 3> kModels = {{
         .sendCaption = "DIZ24_",
         .extension = "24",
     },
-}};
+};
+
+const CModelValues* FindModel(int model)
+{
+    for (const CModelValues& v : kModels)
+        if (v.model == model)
+            return &v;
+    return nullptr;
+}
 
 }  // namespace
 
+const std::vector<int>& ModelCodes()
+{
+    static const std::vector<int> codes = [] {
+        std::vector<int> c;
+        for (const CModelValues& v : kModels)
+            c.push_back(v.model);
+        return c;
+    }();
+    return codes;
+}
+
+bool IsModelCode(int model)
+{
+    return FindModel(model) != nullptr;
+}
+
 const CModelValues& GetModelValues(int model)
 {
-    return kModels[IsModelCode(model) ? model - kModelK480 : 0];
+    const CModelValues* v = FindModel(model);
+    return v ? *v : kModels[0];
 }

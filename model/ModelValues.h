@@ -1,9 +1,10 @@
 #pragma once
-// Every number and text that differs between the three processor models, in
-// one table: the image, the files, the frames, the replies and the forms all
+// Every number and text that differs between the processor models, in one
+// table, one row per model: the image, the files, the frames, the replies and the forms all
 // read it here, so one edit changes a model everywhere at once.
 
 #include <string>
+#include <vector>
 
 // Model codes, as the document, the image and the link carry them.
 inline constexpr int kModelK480 = 1, kModelK360 = 2, kModelK240 = 3;
@@ -73,11 +74,12 @@ struct CModelValues {
     const char* extension;        // "48": the files .dia48 and .dat48
 };
 
-// True for the three model codes.
-constexpr bool IsModelCode(int model)
-{
-    return model == kModelK480 || model == kModelK360 || model == kModelK240;
-}
+// Every model of the table, by code, in the table's order (the order the
+// start page offers them). Code that walks over the models reads this list.
+const std::vector<int>& ModelCodes();
+
+// True for a code the table has a row for.
+bool IsModelCode(int model);
 
 // The model's values; a code that is no model gives the K480's, the model
 // every image and link starts with.

@@ -21,7 +21,7 @@ namespace {
 int ParseModel(const QString& text)
 {
     const QString t = text.toUpper();
-    for (int model : {kModelK480, kModelK360, kModelK240})
+    for (int model : ModelCodes())
         if (t == QString::number(model) || t == QLatin1String(GetModelValues(model).name))
             return model;
     return 0;

@@ -16,6 +16,7 @@
 #include "ShellFixture.h"
 
 #include "app/CommandIds.h"
+#include "app/ModelForms.h"
 #include "app/ModelView.h"
 #include "controls/TimerSet.h"
 #include "fake/FakeProcessor.h"
@@ -59,9 +60,9 @@ protected:
     {
         fake = std::make_unique<CFakeProcessor>(model, deviceId);
         ASSERT_TRUE(fake->Start());
-        Main().OnCommand(model == kModelK360   ? wm::ID_SELECT_3X6
-                         : model == kModelK240 ? wm::ID_SELECT_2X4
-                                               : wm::ID_SELECT_4X8);
+        const CModelFormEntry* entry = FindModelForm(model);
+        ASSERT_NE(entry, nullptr) << "no form for model " << model;
+        Main().OnCommand(entry->command);
         RunQueued();
         form = dynamic_cast<CModelView*>(ActiveView());
         ASSERT_NE(form, nullptr) << "no form for model " << model;

@@ -28,7 +28,7 @@ void Put16(QByteArray& r, int offset, int v)
     r[offset + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
 
-class ConnectedModelsTest : public ConnectedFormTest, public ::testing::WithParamInterface<ModelForm> {
+class ConnectedModelsTest : public ConnectedFormTest, public ::testing::WithParamInterface<CModelFormEntry> {
 protected:
     void SetUp() override
     {
@@ -61,7 +61,7 @@ private:
     QTemporaryDir m_files;
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, ConnectedModelsTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, ConnectedModelsTest, ::testing::ValuesIn(ModelForms()), ModelFormName);
 
 }  // namespace
 

@@ -73,10 +73,8 @@ protected:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Models, ConnectSequenceTest, ::testing::Values(kModelK480, kModelK360, kModelK240),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                             return std::string(p.param == kModelK480 ? "K480" : p.param == kModelK360 ? "K360" : "K240");
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, ConnectSequenceTest, ::testing::ValuesIn(ModelCodes()),
+                         [](const ::testing::TestParamInfo<int>& p) { return std::string(GetModelValues(p.param).name); });
 
 TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBefore)
 {

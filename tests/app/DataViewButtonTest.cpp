@@ -50,4 +50,4 @@ TEST_P(DataViewButtonTest, OpensTheFormsTableModallyWithTheButtonSunkenMeanwhile
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, DataViewButtonTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, DataViewButtonTest, ::testing::ValuesIn(ModelForms()), ModelFormName);

@@ -81,7 +81,7 @@ private:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Models, DeviceNoticesConnectedTest, ::testing::Values(kModelK480, kModelK360, kModelK240),
+INSTANTIATE_TEST_SUITE_P(Models, DeviceNoticesConnectedTest, ::testing::ValuesIn(ModelCodes()),
                          [](const ::testing::TestParamInfo<int>& p) { return std::string(GetModelValues(p.param).name); });
 
 TEST_P(DeviceNoticesConnectedTest, ConnectingShowsTheProcessorsProgramNamesAndSettings)

@@ -11,7 +11,7 @@ class DeviceNoticesTest : public FormFileTest {};
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Forms, DeviceNoticesTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, DeviceNoticesTest, ::testing::ValuesIn(ModelForms()), ModelFormName);
 
 TEST_P(DeviceNoticesTest, TheCurrentProgramFillsOnlyTheModelsChannelsAndTheCaption)
 {

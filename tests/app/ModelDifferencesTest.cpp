@@ -35,10 +35,10 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, ModelDifferencesTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, ModelDifferencesTest, ::testing::ValuesIn(ModelForms()), ModelFormName);
 
 using K360FileTest = ModelDifferencesTest;
-INSTANTIATE_TEST_SUITE_P(K360, K360FileTest, ::testing::Values(kModelForms[1]), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(K360, K360FileTest, ::testing::Values(*FindModelForm(kModelK360)), ModelFormName);
 
 }  // namespace
 

@@ -1,14 +1,13 @@
 #pragma once
 // A started program with one model form open, opened by its start-page button
 // as the user does; the tests that run on every model take it as their
-// parameter (INSTANTIATE_TEST_SUITE_P(..., ::testing::ValuesIn(kModelForms))).
+// parameter (INSTANTIATE_TEST_SUITE_P(..., ::testing::ValuesIn(ModelForms()))),
+// the program's own list of model forms.
 
 #include "ShellFixture.h"
 
+#include "app/ModelForms.h"
 #include "app/ModelView.h"
-#include "app/Wyx24View.h"
-#include "app/Wyx36View.h"
-#include "app/Wyx48View.h"
 #include "app/WyxCaptionView.h"
 #include "model/AudioData.h"
 #include "model/Wyx48Doc.h"
@@ -19,30 +18,18 @@
 #include <ostream>
 #include <string>
 
-struct ModelForm {
-    const char* name;  // for the test's name: K480, K360, K240
-    int startButton;   // the start page's button of the model
-    const CModelInfo* info;
-};
-
-inline const ModelForm kModelForms[] = {
-    {"K480", WyxCaptionView::IDC_SELECT_4X8, &CWyx48View::kInfo},
-    {"K360", WyxCaptionView::IDC_SELECT_3X6, &CWyx36View::kInfo},
-    {"K240", WyxCaptionView::IDC_SELECT_2X4, &CWyx24View::kInfo},
-};
-
 // gtest prints the parameter as the model's name, not as raw bytes.
-inline void PrintTo(const ModelForm& form, std::ostream* os)
+inline void PrintTo(const CModelFormEntry& form, std::ostream* os)
 {
-    *os << form.name;
+    *os << form.info->name;
 }
 
-inline std::string ModelFormName(const ::testing::TestParamInfo<ModelForm>& p)
+inline std::string ModelFormName(const ::testing::TestParamInfo<CModelFormEntry>& p)
 {
-    return p.param.name;
+    return p.param.info->name;
 }
 
-class ModelFormTest : public ShellTest, public ::testing::WithParamInterface<ModelForm> {
+class ModelFormTest : public ShellTest, public ::testing::WithParamInterface<CModelFormEntry> {
 protected:
     void SetUp() override
     {
@@ -56,8 +43,11 @@ protected:
     {
         auto* page = dynamic_cast<WyxCaptionView*>(ActiveView());
         ASSERT_NE(page, nullptr);
-        QTest::mouseClick(qobject_cast<QAbstractButton*>(page->GetDlgItem(GetParam().startButton)),
-                          Qt::LeftButton);
+        auto* button = qobject_cast<QAbstractButton*>(page->GetDlgItem(GetParam().startButton));
+        ASSERT_NE(button, nullptr);
+        // The button the user reads the model's name on.
+        ASSERT_EQ(button->text(), QString::fromLatin1(Info().name));
+        QTest::mouseClick(button, Qt::LeftButton);
         RunQueued();
         form = dynamic_cast<CModelView*>(ActiveView());
         ASSERT_NE(form, nullptr);

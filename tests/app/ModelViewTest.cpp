@@ -68,7 +68,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, ModelViewTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, ModelViewTest, ::testing::ValuesIn(ModelForms()), ModelFormName);
 
 }  // namespace
 

@@ -55,7 +55,7 @@ private:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Forms, ProgramFilesTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, ProgramFilesTest, ::testing::ValuesIn(ModelForms()), ModelFormName);
 
 TEST_P(ProgramFilesTest, OneProgramGoesToDiskAndComesBackOntoTheFormWithoutSending)
 {

@@ -78,7 +78,7 @@ protected:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Forms, ProgramTransferTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, ProgramTransferTest, ::testing::ValuesIn(ModelForms()), ModelFormName);
 
 TEST_P(ProgramTransferTest, StoringProgramFiveQueuesItsNameAndTwelveChannelsUnderTheBox)
 {

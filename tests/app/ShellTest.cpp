@@ -2,6 +2,8 @@
 
 #include "app/CommandIds.h"
 #include "app/DocTemplate.h"
+#include "app/ModelForms.h"
+#include "app/ModelView.h"
 #include "app/WyxCaptionView.h"
 #include "model/WindowMessages.h"
 
@@ -10,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -112,6 +116,45 @@ TEST_F(ShellTest, ModelButtonSwitchesLaterToAFreshFormAndBack)
     EXPECT_EQ(ChildFrames(), 1);
     EXPECT_EQ(FakeModelView::s_nAlive, 1);
     EXPECT_NE(ActiveView(), form);
+}
+
+TEST_F(ShellTest, EachModelSwitchOpensItsModelsForm)
+{
+    // One form for each model of the table, in its order.
+    std::vector<int> formModels;
+    for (const CModelFormEntry& f : ModelForms())
+        formModels.push_back(f.info->model);
+    EXPECT_EQ(formModels, ModelCodes());
+
+    Start(false);
+    struct Case {
+        void (CMainFrame::*handler)();
+        unsigned command;
+        const char* model;
+    };
+    const Case cases[] = {
+        {&CMainFrame::OnSelect4x8, wm::ID_SELECT_4X8, "K480"},
+        {&CMainFrame::OnSelect3x6, wm::ID_SELECT_3X6, "K360"},
+        {&CMainFrame::OnSelect2x4, wm::ID_SELECT_2X4, "K240"},
+    };
+    for (const Case& c : cases) {
+        for (bool byCommand : {false, true}) {
+            if (byCommand)
+                Main().OnCommand(c.command);
+            else
+                (Main().*c.handler)();
+            RunQueued();
+            auto* form = dynamic_cast<CModelView*>(ActiveView());
+            ASSERT_NE(form, nullptr) << c.model;
+            EXPECT_STREQ(form->GetModelInfo().name, c.model);
+            EXPECT_EQ(Main().windowTitle(), QStringLiteral("Tonvel1.2 ") + c.model);
+            EXPECT_EQ(ChildFrames(), 1);
+        }
+    }
+    Main().OnSelectStart();
+    RunQueued();
+    EXPECT_NE(dynamic_cast<WyxCaptionView*>(ActiveView()), nullptr);
+    EXPECT_EQ(Main().windowTitle(), "Tonvel1.2");
 }
 
 TEST_F(ShellTest, LeavingAFormStopsItAtOnceAndDeletesItLater)

@@ -122,4 +122,4 @@ TEST_P(CHSetupDlgTest, TheCloseBoxStoresANameStillBeingTyped)
     EXPECT_EQ(FormName(false, last), "Fill");
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, CHSetupDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Models, CHSetupDlgTest, ::testing::ValuesIn(ModelForms()), ModelFormName);

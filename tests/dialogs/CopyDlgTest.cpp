@@ -101,4 +101,4 @@ TEST_P(CopyDlgTest, EqualSourceAndTargetCopyNothingAndTheDialogClosesAllTheSame)
     EXPECT_EQ(In(1).GetName(), "B");
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, CopyDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Models, CopyDlgTest, ::testing::ValuesIn(ModelForms()), ModelFormName);

@@ -57,7 +57,7 @@ protected:
     }
 };
 
-class ConnectedDialogTest : public ConnectedFormTest, public ::testing::WithParamInterface<ModelForm> {
+class ConnectedDialogTest : public ConnectedFormTest, public ::testing::WithParamInterface<CModelFormEntry> {
 protected:
     void SetUp() override
     {

@@ -30,8 +30,8 @@ class EQDlgK480Test : public EQDlgTest {};
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Forms, EQDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
-INSTANTIATE_TEST_SUITE_P(Forms, EQDlgK480Test, ::testing::Values(kModelForms[0]), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, EQDlgTest, ::testing::ValuesIn(ModelForms()), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, EQDlgK480Test, ::testing::Values(*FindModelForm(kModelK480)), ModelFormName);
 
 TEST_P(EQDlgTest, OpeningAndReselectingRaiseNoFlagAndReloadFromTheImage)
 {

@@ -129,5 +129,5 @@ TEST_P(ConnectedInterfaceDlgTest, OnlyTheUsersChoicesSendEachAtOnceAndOkSendsThe
     EXPECT_EQ(fake->State().System(wire::kCmdTemperature), frame.mid(wire::kHeaderLength, frame.size() - wire::kOverhead));
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, InterfaceDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
-INSTANTIATE_TEST_SUITE_P(Models, ConnectedInterfaceDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Models, InterfaceDlgTest, ::testing::ValuesIn(ModelForms()), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Models, ConnectedInterfaceDlgTest, ::testing::ValuesIn(ModelForms()), ModelFormName);

@@ -226,6 +226,6 @@ TEST_P(ConnectedThirtyProgramsTest, RecallAllFromPcSendsTheFileAndTheListShowsIt
     EXPECT_EQ(fake->State().ProgramName(30), QByteArray("File30").leftJustified(15, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(K480, ConnectedThirtyProgramsTest, ::testing::Values(kModelForms[0]), ModelFormName);
-INSTANTIATE_TEST_SUITE_P(Models, ProgramDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
-INSTANTIATE_TEST_SUITE_P(Models, ConnectedProgramDlgTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(K480, ConnectedThirtyProgramsTest, ::testing::Values(*FindModelForm(kModelK480)), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Models, ProgramDlgTest, ::testing::ValuesIn(ModelForms()), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Models, ConnectedProgramDlgTest, ::testing::ValuesIn(ModelForms()), ModelFormName);

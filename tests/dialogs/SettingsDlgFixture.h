@@ -136,4 +136,4 @@ protected:
 };
 
 #define FOR_EVERY_MODEL(Suite) \
-    INSTANTIATE_TEST_SUITE_P(Models, Suite, ::testing::Values(kModelK480, kModelK360, kModelK240), ModelName)
+    INSTANTIATE_TEST_SUITE_P(Models, Suite, ::testing::ValuesIn(ModelCodes()), ModelName)

@@ -133,4 +133,4 @@ TEST_P(SettingsFormTest, CrossoverHandleDraggedOnTheGraphReachesTheOpenDialog)
     RunQueued();
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, SettingsFormTest, ::testing::ValuesIn(kModelForms), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, SettingsFormTest, ::testing::ValuesIn(ModelForms()), ModelFormName);

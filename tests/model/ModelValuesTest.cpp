@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,8 +74,15 @@ TEST_P(ModelValuesTest, ChannelsAndTextsFitTheImage)
     EXPECT_NE(std::string(v.sendCaption).find(v.extension), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, ModelValuesTest, ::testing::Values(kModelK480, kModelK360, kModelK240),
+INSTANTIATE_TEST_SUITE_P(Models, ModelValuesTest, ::testing::ValuesIn(ModelCodes()),
                          [](const auto& info) { return std::string(GetModelValues(info.param).name); });
+
+TEST(ModelValues, ModelCodesListEveryRowInTheStartPagesOrder)
+{
+    EXPECT_EQ(ModelCodes(), (std::vector<int>{kModelK480, kModelK360, kModelK240}));
+    for (int code : ModelCodes())
+        EXPECT_TRUE(IsModelCode(code)) << code;
+}
 
 TEST(ModelValues, CodeOutsideTheModelsReadsTheK480)
 {

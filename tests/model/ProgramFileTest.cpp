@@ -205,7 +205,7 @@ TEST(ProgramFile, FieldsTakeTheirOwnWidthAndOrder)
 
 TEST(ProgramFile, RoundTripKeepsEveryStoredFieldOnEachModel)
 {
-    for (int model : {kModelK480, kModelK360, kModelK240}) {
+    for (int model : ModelCodes()) {
         auto source = MakeDoc(model);
         FillImage(source->m_AudioData, model);
         const Bytes file = source->SaveProgramFile();

@@ -204,7 +204,7 @@ TEST(ProgramsFile, FieldsTakeTheFilesOwnOrder)
 
 TEST(ProgramsFile, RoundTripKeepsAllThirtyProgramsOnEachModel)
 {
-    for (int model : {kModelK480, kModelK360, kModelK240}) {
+    for (int model : ModelCodes()) {
         auto source = MakeDoc(model);
         FillSlots(*source, model);
         const Bytes file = source->SaveProgramsFile();

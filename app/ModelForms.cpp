@@ -1,0 +1,46 @@
+#include "app/ModelForms.h"
+
+#include "app/CommandIds.h"
+#include "app/Wyx24View.h"
+#include "app/Wyx36View.h"
+#include "app/Wyx48View.h"
+#include "app/WyxCaptionView.h"
+
+namespace {
+
+template <class Form>
+CView* Create()
+{
+    return new Form;
+}
+
+// A new model is one more row: its form class, its command and the button
+// that its row of form 133 adds to the start page.
+const CModelFormEntry kModelForms[] = {
+    {&CWyx48View::kInfo, "CWyx48View", wm::ID_SELECT_4X8, WyxCaptionView::IDC_SELECT_4X8, &Create<CWyx48View>},
+    {&CWyx36View::kInfo, "CWyx36View", wm::ID_SELECT_3X6, WyxCaptionView::IDC_SELECT_3X6, &Create<CWyx36View>},
+    {&CWyx24View::kInfo, "CWyx24View", wm::ID_SELECT_2X4, WyxCaptionView::IDC_SELECT_2X4, &Create<CWyx24View>},
+};
+
+}  // namespace
+
+std::span<const CModelFormEntry> ModelForms()
+{
+    return kModelForms;
+}
+
+const CModelFormEntry* FindModelForm(int model)
+{
+    for (const CModelFormEntry& f : kModelForms)
+        if (f.info->model == model)
+            return &f;
+    return nullptr;
+}
+
+const CModelFormEntry* FindModelFormByCommand(unsigned command)
+{
+    for (const CModelFormEntry& f : kModelForms)
+        if (f.command == command)
+            return &f;
+    return nullptr;
+}
