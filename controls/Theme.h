@@ -1,6 +1,7 @@
 #pragma once
 // The program's look: the dark theme's colours, the form colours, and the
-// fonts the original names mapped onto metric-compatible Linux fonts.
+// Windows font faces that templates and controls name, mapped onto
+// metric-compatible Linux fonts so that captions keep their widths.
 
 #include <QColor>
 #include <QFont>
@@ -28,7 +29,7 @@ void Apply(QApplication& app);
 QPalette DarkPalette();
 void SetDark(QWidget* w);
 
-// A font by the original's face name and height in pixels: "Arial" becomes
+// A font by its Windows face name and height in pixels: "Arial" becomes
 // Liberation Sans, "Times New Roman" Liberation Serif, "MS Sans Serif" an
 // 11 px sans, "Microsoft Verdana" (a face Windows lacks and replaces by its
 // swiss family) Liberation Sans too; others are asked for by name.

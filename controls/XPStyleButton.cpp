@@ -39,7 +39,8 @@ void CXPStyleButton::paintEvent(QPaintEvent*)
     p.setFont(m_font);
     const int flags = Qt::TextSingleLine | Qt::TextShowMnemonic;
     const QSize extent = p.fontMetrics().size(flags, text());
-    // Integer centre of the button less half the caption, as the original laid it out.
+    // The caption's top-left is the button's centre less half the caption's
+    // size, each half rounded toward zero.
     QPoint at(width() / 2 - extent.width() / 2, height() / 2 - extent.height() / 2);
     if (isDown())
         at += QPoint(1, 1);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Theme, MapsTheOriginalFacesToInstalledOnes)
+TEST(Theme, MapsWindowsFaceNamesToMetricCompatibleFonts)
 {
     EXPECT_EQ(Theme::Font("Arial", 16).family(), "Liberation Sans");
     EXPECT_EQ(Theme::Font("Times New Roman", 14).family(), "Liberation Serif");
