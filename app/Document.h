@@ -4,9 +4,9 @@
 // of the model layer; CDocumentOf<Doc> holds one and forwards to it, so the
 // shell works with whatever document class the templates are given.
 
+#include "app/WholeFile.h"
 #include "model/Archive.h"
 
-#include <QFile>
 #include <QString>
 
 #include <concepts>
@@ -21,7 +21,7 @@ public:
 
     // The framework's new-document path (only the start page's document).
     virtual bool OnNewDocument();
-    // Writes the document to the file; false when it cannot.
+    // Writes the document to the file (WholeFile::Write); false when it cannot.
     virtual bool OnSaveDocument(const QString& path);
     // False for a document with nothing to save.
     virtual bool CanSave() const { return false; }
@@ -73,12 +73,7 @@ public:
         if constexpr (kSerializable) {
             CArchive ar;
             m_doc.Serialize(ar);
-            const auto& bytes = ar.Data();
-            QFile f(path);
-            return f.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                && f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
-                       == static_cast<qint64>(bytes.size())
-                && f.flush();
+            return WholeFile::Write(path, ar.Data());
         }
         return CDocument::OnSaveDocument(path);
     }

@@ -27,6 +27,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ public:
     static constexpr int kGiveUpTicks = 40;
     // The service adds a frame only while fewer than this many wait.
     static constexpr int kTopUpBelow = 2;
+    // Far above any program file (a thirty-program file is some 28 KB): a
+    // bigger file is no program file, and is not read into memory.
+    static constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 
     explicit CModelView(const CModelInfo& info);
     ~CModelView() override;

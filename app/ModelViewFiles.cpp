@@ -3,56 +3,26 @@
 // the document's 30 stored-program slots.
 //
 // Files are read whole and checked by the document before anything changes,
-// so a short, damaged or foreign file shows "File read Error" and leaves the
-// document, the form and the processor as they were. Files are written
-// through QSaveFile: a failed write shows "MusicFile Write Error" and leaves
-// any old file whole.
+// so a short, damaged or foreign file, or anything that is no regular file,
+// shows "File read Error" and leaves the document, the form and the processor
+// as they were. A failed write shows "MusicFile Write Error" and leaves any
+// old file whole (WholeFile says where it cannot).
 
 #include "app/FileDialog.h"
 #include "app/ModelView.h"
 
 #include "app/CommandIds.h"
+#include "app/WholeFile.h"
 #include "model/Message.h"
 #include "model/Wyx48Doc.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
-// Far above any program file (a thirty-program file is some 28 KB): a bigger
-// file is no program file, and is not read into memory.
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
-
 const char* const kReadError = "File read Error";
 const char* const kWriteError = "MusicFile Write Error";
-
-bool ReadWholeFile(const QString& path, CWyx48Doc::Bytes& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return false;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    bytes.assign(data.begin(), data.end());
-    return true;
-}
-
-bool WriteWholeFile(const QString& path, const CWyx48Doc::Bytes& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 }  // namespace
 
@@ -78,7 +48,7 @@ bool CModelView::LoadProgramsFile()
     if (path.isEmpty())
         return false;
     CWyx48Doc::Bytes bytes;
-    if (!ReadWholeFile(path, bytes) || !GetDoc()->LoadProgramsFile(bytes)) {
+    if (!WholeFile::Read(path, kMaxFileSize, bytes) || !GetDoc()->LoadProgramsFile(bytes)) {
         ShowMessage(kReadError);
         return false;
     }
@@ -90,7 +60,7 @@ void CModelView::SaveProgramsFile()
     const QString path = ChooseProgramFile(false, QStringLiteral("dat"));
     if (path.isEmpty())
         return;
-    if (!WriteWholeFile(path, GetDoc()->SaveProgramsFile()))
+    if (!WholeFile::Write(path, GetDoc()->SaveProgramsFile()))
         ShowMessage(kWriteError);
 }
 
@@ -101,7 +71,7 @@ void CModelView::LoadProgramFile()
         return;
     CWyx48Doc& doc = *GetDoc();
     CWyx48Doc::Bytes bytes;
-    if (!ReadWholeFile(path, bytes) || !doc.LoadProgramFile(bytes)) {
+    if (!WholeFile::Read(path, kMaxFileSize, bytes) || !doc.LoadProgramFile(bytes)) {
         ShowMessage(kReadError);
         return;
     }
@@ -117,7 +87,7 @@ void CModelView::SaveProgramFile()
     const QString path = ChooseProgramFile(false, QStringLiteral("dia"));
     if (path.isEmpty())
         return;
-    if (!WriteWholeFile(path, GetDoc()->SaveProgramFile())) {
+    if (!WholeFile::Write(path, GetDoc()->SaveProgramFile())) {
         ShowMessage(kWriteError);
         return;
     }

@@ -1,12 +1,13 @@
+#include "FileConditions.h"
 #include "FormFileFixture.h"
 
+#include "app/Document.h"
+#include "app/RecentFileList.h"
 #include "model/AudioData.h"
 
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -15,43 +16,16 @@ class ProgramFilesTest : public FormFileTest {
 protected:
     // The document as both files hold it, to show that nothing changed.
     QByteArray DocumentBytes() { return AsBytes(Doc().SaveProgramFile()) + AsBytes(Doc().SaveProgramsFile()); }
+    CDocument& Document() { return *Main().MDIGetActive()->GetActiveDocument(); }
+    static QStringList Entries(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
 };
 
-// A folder nobody may write into, root included (whose permission bits do
-// not stop it): read-only bits, and the immutable flag where root can set it.
-class LockedFolder {
-public:
-    explicit LockedFolder(const QString& path) : m_path(path.toLocal8Bit())
-    {
-        QDir().mkpath(path);
-        ::chmod(m_path.constData(), 0555);
-        if (::geteuid() == 0)
-            SetImmutable(true);
-    }
-    ~LockedFolder()
-    {
-        if (m_bImmutable)
-            SetImmutable(false);
-        ::chmod(m_path.constData(), 0755);
-    }
-    bool IsLocked() const { return ::geteuid() != 0 || m_bImmutable; }
-
-private:
-    void SetImmutable(bool on)
-    {
-        const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            m_bImmutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && on;
-        }
-        ::close(fd);
-    }
-    QByteArray m_path;
-    bool m_bImmutable = false;
-};
+// The three ways a program is saved: one program, thirty programs, and the
+// framework's Save (Ctrl+S) of the document to its path.
+enum class SavePath { Single, Thirty, CtrlS };
 
 }  // namespace
 
@@ -216,24 +190,141 @@ TEST_P(ProgramFilesTest, ABadFileSaysFileReadErrorAndChangesNothing)
     EXPECT_EQ(boxRuns, 0);
 }
 
-TEST_P(ProgramFilesTest, AFailedWriteSaysSoAndLeavesTheOldFileWhole)
+TEST_P(ProgramFilesTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
 {
-    ASSERT_TRUE(QDir().mkpath(Path("locked")));
-    const QString thirty = Path("locked/keep" + Thirty());
-    const QString single = Path("locked/keep" + Single());
-    Write(thirty, "old thirty");
-    Write(single, "old single");
-    LockedFolder locked(Path("locked"));
-    if (!locked.IsLocked())
-        GTEST_SKIP() << "no way to lock a folder against this user";
+    // A file-size limit fails the writes as a full disk does: at the first
+    // byte, or at the last. The one-program file is small enough to sit in
+    // Qt's buffer until the flush; the thirty-program file is not.
+    struct Case {
+        SavePath path;
+        bool atFirstByte;
+    };
+    const Case cases[] = {
+        {SavePath::Single, true}, {SavePath::Single, false}, {SavePath::Thirty, true},
+        {SavePath::Thirty, false}, {SavePath::CtrlS, true},  {SavePath::CtrlS, false},
+    };
     Image().SetName("New");
-    for (const QString& path : {thirty, single}) {
-        m_recorder->Clear();
-        answers = {path};
-        path == thirty ? form->SaveProgramsFile() : form->SaveProgramFile();
-        EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"MusicFile Write Error"}) << path.toStdString();
+    const QByteArray old(7000, 'o');  // longer than a one-program file
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(n);
+        const QString folder = Path(QString::number(n++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const bool thirty = c.path == SavePath::Thirty;
+        const QString ending = thirty ? Thirty() : Single();
+        const QByteArray bytes = AsBytes(thirty ? Doc().SaveProgramsFile() : Doc().SaveProgramFile());
+        const QString keep = folder + "/keep" + ending;
+        Write(keep, old);
+        for (const QString& target : {keep, folder + "/fresh" + ending}) {
+            m_recorder->Clear();
+            const QString title = Document().GetTitle();
+            Document().SetPathName(target);
+            {
+                CFileSizeLimit limit(c.atFirstByte ? 0 : static_cast<rlim_t>(bytes.size() - 1));
+                answers = {target};
+                switch (c.path) {
+                case SavePath::Single: form->SaveProgramFile(); break;
+                case SavePath::Thirty: form->SaveProgramsFile(); break;
+                case SavePath::CtrlS: QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier); break;
+                }
+            }
+            const char* message = c.path == SavePath::CtrlS ? "Failed to save document." : "MusicFile Write Error";
+            EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{message}) << what;
+            EXPECT_EQ(Contents(keep), old) << what;
+            EXPECT_EQ(Entries(folder), QStringList{QFileInfo(keep).fileName()}) << what;
+            EXPECT_EQ(Caption(), Info().caption) << what;
+            EXPECT_EQ(Document().GetTitle(), title) << what;
+            EXPECT_TRUE(m_app->RecentFiles().Files().isEmpty()) << what;
+        }
     }
-    EXPECT_EQ(Contents(thirty), "old thirty");
-    EXPECT_EQ(Contents(single), "old single");
+}
+
+TEST_P(ProgramFilesTest, SavingThroughALinkReplacesTheFileItNames)
+{
+    const QString real = Path("real" + Single());
+    const QString link = Path("link" + Single());
+    Write(real, "old");
+    ASSERT_TRUE(QFile::link(real, link));
+    answers = {link};
+    form->SaveProgramFile();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(Contents(real), AsBytes(Doc().SaveProgramFile()));
+    EXPECT_TRUE(m_recorder->Texts().empty());
+}
+
+TEST_P(ProgramFilesTest, OnlyARegularFileWithinTheLimitIsRead)
+{
+    const QString fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = Path("folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString big = Path("big");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(static_cast<qint64>(CModelView::kMaxFileSize) + 1));
+    }
+    Image().GetInData(0)->SetGain(10);
+    Image().SetName("Kept");
+    const QByteArray before = DocumentBytes();
+    CFifoRelease release(fifo);
+    for (const QString& path : {QStringLiteral("/dev/zero"), fifo, folder, big}) {
+        for (bool thirty : {false, true}) {
+            m_recorder->Clear();
+            answers = {path};
+            if (thirty)
+                EXPECT_FALSE(form->LoadProgramsFile()) << path.toStdString();
+            else
+                Run([this] { form->LoadProgramFile(); });
+            EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"File read Error"}) << path.toStdString();
+            EXPECT_EQ(DocumentBytes(), before) << path.toStdString();
+            EXPECT_EQ(Caption(), Info().caption) << path.toStdString();
+            EXPECT_EQ(form->InStrip(0).m_editGain.GetValue(), Info().zeroDbGain) << path.toStdString();
+        }
+    }
+    EXPECT_FALSE(release.Released()) << "a load waited on the FIFO";
+    EXPECT_EQ(boxRuns, 0);
+}
+
+TEST_P(ProgramFilesTest, InAFolderTheUserMayNotWriteToAFileTheyMayWriteIsSavedInPlace)
+{
+    const QString folder = Path("locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString single = folder + "/keep" + Single();
+    const QString thirty = folder + "/keep" + Thirty();
+    const QByteArray old(30000, 'o');  // longer than either file: nothing of it may stay
+    Write(single, old);
+    Write(thirty, old);
+    // Open again at the end, so that the scratch folder can be removed.
+    struct Reopen {
+        QByteArray folder;
+        ~Reopen() { ::chmod(folder.constData(), 0755); }
+    } reopen{QFile::encodeName(folder)};
+    if (::geteuid() == 0) {
+        // The folder stays root's; the files and the way to them are open to "nobody".
+        for (const QString& f : {single, thirty})
+            ASSERT_EQ(::chown(QFile::encodeName(f).constData(), CUnprivilegedUser::kNobody, CUnprivilegedUser::kNobody), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(Path("")).constData(), 0755), 0);
+    } else {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    }
+    Image().SetName("New");
+    {
+        CUnprivilegedUser user;
+        if (!user.IsUnprivileged() || !QFileInfo(single).isWritable() || QFileInfo(folder).isWritable())
+            GTEST_SKIP() << "no folder this test's user may not write to";
+        answers = {single, thirty, folder + "/fresh" + Single()};
+        form->SaveProgramFile();
+        form->SaveProgramsFile();
+        EXPECT_TRUE(m_recorder->Texts().empty());
+        EXPECT_EQ(Caption(), QString(Info().caption) + "New");
+        // No file can be made there.
+        Main().setWindowTitle(Info().caption);
+        form->SaveProgramFile();
+    }
+    EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"MusicFile Write Error"});
     EXPECT_EQ(Caption(), Info().caption);
+    EXPECT_EQ(Contents(single), AsBytes(Doc().SaveProgramFile()));
+    EXPECT_EQ(Contents(thirty), AsBytes(Doc().SaveProgramsFile()));
+    EXPECT_EQ(Entries(folder), (QStringList{QFileInfo(thirty).fileName(), QFileInfo(single).fileName()}));
 }

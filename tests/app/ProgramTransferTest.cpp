@@ -290,3 +290,50 @@ TEST_P(ProgramTransferTest, NothingIsQueuedOrShownWhileDisconnected)
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
     EXPECT_EQ(boxRuns, 0);
 }
+
+TEST_P(ProgramTransferTest, ValuesOutOfRangeInAFileGoOutHeldToTheirRanges)
+{
+    // Payload offsets of the whole-channel frames: level 2, mode and auto of
+    // an output, the gate threshold of an input (with the gate on).
+    constexpr int kLevel2 = 68, kMode = 70, kAuto = 71, kGate = 80;
+    const CModelValues& v = GetModelValues(Info().model);
+    const int gate = v.clearsGates ? 0 : v.gateThresholdMax;
+    auto expectHeld = [&](const Queued& out, const Queued& in, const char* what) {
+        ASSERT_EQ(out.area, wire::kAreaOutput) << what;
+        ASSERT_EQ(in.area, wire::kAreaInput) << what;
+        EXPECT_EQ(static_cast<std::uint8_t>(out.Payload()[kLevel2]), 100) << what;
+        EXPECT_EQ(static_cast<std::uint8_t>(out.Payload()[kMode]), 1) << what;
+        EXPECT_EQ(static_cast<std::uint8_t>(out.Payload()[kAuto]), 1) << what;
+        EXPECT_EQ(static_cast<std::uint8_t>(in.Payload()[kGate]), gate) << what;
+    };
+
+    // The setters take any value, so a file written from them holds it.
+    Out(0).SetLevel2(300);
+    Out(0).SetCompMode(5);
+    Out(0).SetAuto(-1);
+    In(0).SetGateThreshold(200);
+    In(0).SetGateOff(0);
+    answers = {Path("wild")};
+    form->SaveProgramFile();
+    answers = {Path("wild" + Single())};
+    Run([this] { form->LoadProgramFile(); });
+    std::vector<Queued> frames = Drain();
+    ASSERT_EQ(frames.size(), 15u);  // name, inputs A and B muted, 8 outputs, 4 inputs
+    expectHeld(frames[3], frames[11], "one program");
+    EXPECT_EQ(Out(0).GetLevel2(), 100);
+    EXPECT_EQ(In(0).GetGateThreshold(), gate);
+
+    ProgramRecord& wild = Doc().m_Programs[0];
+    wild.outputs[0].level2 = 200;
+    wild.outputs[0].mode = 5;
+    wild.outputs[0].autoTimes = 0xFF;
+    wild.inputs[0].gateThreshold = 200;
+    wild.inputs[0].gateOff = 0;
+    answers = {Path("wild")};
+    form->SaveProgramsFile();
+    answers = {Path("wild" + Thirty())};
+    Run([this] { form->SendProgramsFromFile(); });
+    frames = Drain();
+    ASSERT_EQ(frames.size(), 390u);
+    expectHeld(frames[1], frames[9], "thirty programs");
+}
