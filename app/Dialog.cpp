@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 CDialog::CDialog(int templateId, QWidget* parent)
     : QDialog(parent),
@@ -26,6 +27,10 @@ bool CDialog::Build()
     if (!TemplateLoader::Build(*this, m_nTemplateId, dx))
         return false;
     m_bBuilt = true;
+    if (const CDlgTemplate* tpl = CDlgTemplate::Find(m_nTemplateId))
+        for (const CDlgItemTemplate& item : tpl->items)
+            if (item.cls == QLatin1String("button") && item.HasStyle(QStringLiteral("default")))
+                m_nDefaultId = item.id;
     if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(wm::IDOK)))
         connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
     if (auto* cancel = qobject_cast<QAbstractButton*>(GetDlgItem(wm::IDCANCEL)))
@@ -93,4 +98,31 @@ void CDialog::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         event->accept();
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog knows only push-button defaults; the template says which
+    // button is the default, whatever class draws it.
+    const int key = event->key();
+    const auto mods = event->modifiers();
+    if ((key == Qt::Key_Return && mods == Qt::NoModifier)
+        || (key == Qt::Key_Enter && (mods & ~Qt::KeypadModifier) == Qt::NoModifier)) {
+        PressDefaultButton();
+        return;
+    }
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CDialog::PressDefaultButton()
+{
+    if (m_nDefaultId == 0)
+        return;
+    auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(m_nDefaultId));
+    if (button && button->isEnabled() && button->isVisibleTo(this))
+        button->click();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A dialog built from its template under res/. DoDataExchange binds the
 // member controls; OnInitDialog runs on every DoModal and on Create. Buttons
-// 1 (IDOK) and 2 (IDCANCEL) call OnOK and OnCancel; Esc is OnCancel, the
-// close box OnClose (by default OnCancel).
+// 1 (IDOK) and 2 (IDCANCEL) call OnOK and OnCancel; the close box calls
+// OnClose (by default OnCancel). Keys the focused control leaves alone:
+// Return and Enter press the template's default button, whatever its class,
+// and do nothing when it has none; Esc is the close box.
 
 #include "app/DataExchange.h"
 
@@ -39,11 +41,15 @@ protected:
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool Build();
+    // Clicks the template's default button when it is there to be pressed.
+    void PressDefaultButton();
 
     int m_nTemplateId;
+    int m_nDefaultId = 0;  // the template's default button, 0 for none
     bool m_bBuilt = false;
     CPreTranslate* m_pPreTranslate;
 };

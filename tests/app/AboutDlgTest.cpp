@@ -28,9 +28,25 @@ TEST(AboutDlg, ShowsNameVersionAndEndsWithOk)
     EXPECT_EQ(dlg.DoModal(), wm::IDOK);
 }
 
-TEST(AboutDlg, EscapeCancels)
+TEST(AboutDlg, ReturnAndEnterPressOkEscapeCancels)
 {
-    CAboutDlg dlg;
-    QTimer::singleShot(0, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Escape); });
-    EXPECT_EQ(dlg.DoModal(), wm::IDCANCEL);
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int result;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, wm::IDOK},
+        {Qt::Key_Enter, Qt::KeypadModifier, wm::IDOK},
+        {Qt::Key_Escape, Qt::NoModifier, wm::IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        CAboutDlg dlg;
+        QTimer::singleShot(0, &dlg, [&dlg, &c] {
+            QTest::keyClick(&dlg, c.key, c.modifiers);
+            if (dlg.isVisible())
+                dlg.QDialog::done(-2);  // the key did nothing
+        });
+        EXPECT_EQ(dlg.DoModal(), c.result) << c.key;
+    }
 }

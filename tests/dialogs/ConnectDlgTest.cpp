@@ -228,6 +228,8 @@ TEST_F(ConnectDlgTest, NoPortOffersNullAndNeitherSearchNorOk)
         EXPECT_EQ(dlg->GetDeviceId(), 1) << c.what;  // an ID alone does not do
         EXPECT_FALSE(OK().isEnabled()) << c.what;
         EXPECT_FALSE(Search().isEnabled()) << c.what;
+        QTest::keyClick(&Ids(), Qt::Key_Return);  // a disabled default is not pressed
+        EXPECT_TRUE(dlg->isVisible()) << c.what;
     }
 }
 
@@ -385,4 +387,39 @@ TEST_F(ConnectDlgTest, ConnectionButtonConnectsThroughTheDialog)
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_EQ(Sent().size(), 48 + 1);  // the connect sequence and the first poll
     EXPECT_TRUE(m_recorder->Texts().empty());
+}
+
+TEST_F(ConnectDlgTest, ReturnPressesOkAndEscIsTheCloseBox)
+{
+    const int connection = form->GetModelInfo().connection;
+    auto* button = qobject_cast<CStateButton*>(form->GetDlgItem(connection));
+    auto choose = [&](CConnectDlg& d) {
+        auto* ports = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_PORT));
+        auto* ids = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_ID));
+        ports->setCurrentIndex(ports->findText(fake->PortPath()));
+        emit ports->activated(ports->currentIndex());
+        ids->setCurrentIndex(ids->findText("5"));
+        emit ids->activated(ids->currentIndex());
+        ids->setFocus(Qt::TabFocusReason);
+        return ids;
+    };
+    bool closed = false;
+    RunDialog<CConnectDlg>([&] { QTest::mouseClick(button, Qt::LeftButton); },
+                           [&](CConnectDlg& d) {
+                               QTest::keyClick(choose(d), Qt::Key_Escape);
+                               closed = !d.isVisible();
+                           });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_TRUE(form->m_strComPort.isEmpty());
+
+    // OK is the template's default button, though not a push button.
+    RunTransfer([&] {
+        RunDialog<CConnectDlg>([&] { QTest::mouseClick(button, Qt::LeftButton); },
+                               [&](CConnectDlg& d) { QTest::keyClick(choose(d), Qt::Key_Return); });
+    });
+    EXPECT_TRUE(form->m_bConnected);
+    EXPECT_EQ(form->m_strComPort, fake->PortPath());
+    EXPECT_EQ(form->m_nDeviceID, kDeviceId);
+    EXPECT_EQ(button->GetState(), 1);
 }

@@ -101,4 +101,22 @@ TEST_P(CopyDlgTest, EqualSourceAndTargetCopyNothingAndTheDialogClosesAllTheSame)
     EXPECT_EQ(In(1).GetName(), "B");
 }
 
+// The template has no default button: Return and Enter press nothing, not
+// even a focused OK; Esc is the close box.
+TEST_P(CopyDlgTest, ReturnPressesNothingAndEscClosesWithoutCopying)
+{
+    In(0).SetName("Source");
+    ASSERT_TRUE(RunCopy([&](CCopyDlg& dlg) {
+        for (QWidget* w : {static_cast<QWidget*>(&dlg.InSource()), dlg.GetDlgItem(1)}) {
+            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w, Qt::Key_Return);
+            QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_TRUE(dlg.isVisible());
+        }
+        QTest::keyClick(dlg.GetDlgItem(1), Qt::Key_Escape);
+        EXPECT_FALSE(dlg.isVisible());
+    }));
+    EXPECT_EQ(In(1).GetName(), "B");
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, CopyDlgTest, ::testing::ValuesIn(ModelForms()), ModelFormName);

@@ -162,6 +162,35 @@ TEST_F(DeviceDlgTest, NewIdFrom5To9GoesOutOnceToTheOldIdAndLaterFramesToTheNew)
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
+TEST_F(DeviceDlgTest, ReturnAcceptsAndEscClosesAsTheCloseBox)
+{
+    ASSERT_TRUE(Connect());
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* chosen;
+        int id;  // the form's device ID afterwards
+    };
+    const Case cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, "7", kDeviceId},
+        {Qt::Key_Return, Qt::NoModifier, "9", 9},
+        {Qt::Key_Enter, Qt::KeypadModifier, "11", 11},
+    };
+    for (const Case& c : cases) {
+        bool closed = false;
+        PressDevice([&](CDeviceDlg& d) {
+            Choose(d, CDeviceDlg::IDC_NEW_ID, c.chosen);
+            QComboBox& box = Combo(d, CDeviceDlg::IDC_NEW_ID);
+            box.setFocus(Qt::TabFocusReason);
+            QTest::keyClick(&box, c.key, c.modifiers);
+            closed = !d.isVisible();
+        });
+        EXPECT_TRUE(closed) << c.chosen;
+        EXPECT_EQ(form->m_nDeviceID, c.id) << c.chosen;
+        EXPECT_EQ(DeviceButton().GetState(), 1) << c.chosen;
+    }
+}
+
 TEST_F(DeviceDlgTest, SameIdOrAnEmptyFoundListChangesNothing)
 {
     ASSERT_TRUE(Connect());

@@ -89,6 +89,26 @@ TEST_P(InterfaceDlgTest, AValueOutsideTheListsSelectsNothingAndStaysUntilTheUser
     EXPECT_EQ(Image().GetBacklight(), 0);
 }
 
+// Its OK is no default button: Return stores nothing, in a line or on the
+// focused OK; Space on OK stores the lines.
+TEST_P(InterfaceDlgTest, ReturnStoresNothingSpaceOnOkStoresTheLines)
+{
+    Image().SetText6("Before");
+    ASSERT_TRUE(RunInterface([&](CInterfaceDlg& dlg) {
+        QTest::mouseClick(&dlg.Text6(), Qt::LeftButton);
+        dlg.Text6().selectAll();
+        QTest::keyClicks(&dlg.Text6(), "Hall A");
+        QTest::keyClick(&dlg.Text6(), Qt::Key_Return);
+        dlg.OkButton().setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&dlg.OkButton(), Qt::Key_Return);
+        EXPECT_EQ(Image().GetText6(), "Before");
+        EXPECT_TRUE(dlg.isVisible());
+        QTest::keyClick(&dlg.OkButton(), Qt::Key_Space);
+        EXPECT_EQ(Image().GetText6(), "Hall A");
+        EXPECT_TRUE(dlg.isVisible());
+    }));
+}
+
 TEST_P(ConnectedInterfaceDlgTest, OnlyTheUsersChoicesSendEachAtOnceAndOkSendsTheLines)
 {
     Image().SetTemperature(20);
