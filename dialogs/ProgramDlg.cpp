@@ -27,6 +27,9 @@ QTableWidgetItem* CentredItem(const QString& text)
 CProgramDlg::CProgramDlg(QWidget* parent) : CDialog(147, parent)
 {
     connect(&m_list, &QTableWidget::cellClicked, this, [this] { OnClickProgramList(); });
+    // The highlighted row is the program OK acts on: a row the arrow keys
+    // (or a drag) select is taken as a click takes it.
+    connect(m_list.selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OnClickProgramList(); });
     connect(&m_radioRecall, &QAbstractButton::clicked, this, [this] { OnRecallFromDevice(); });
     connect(&m_radioStore, &QAbstractButton::clicked, this, [this] { OnStoreToDevice(); });
     connect(&m_btnDeviceOK, &QAbstractButton::clicked, this, [this] { OnDeviceOK(); });

@@ -138,6 +138,33 @@ TEST_P(ConnectedProgramDlgTest, StoreUnderANameReachesTheProcessorsSlotAndTheLis
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
+TEST_P(ConnectedProgramDlgTest, ArrowKeysSelectTheProgramThatOkStoresTo)
+{
+    form->m_strProgName[6] = "Six";
+    const QByteArray fifth = fake->State().ProgramName(5);
+    const std::string fifthName = form->m_strProgName[5];
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        ClickProgram(dlg, 5);
+        Click(dlg.DeviceRadio(CProgramDlg::kStore));
+        dlg.List().setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&dlg.List(), Qt::Key_Down);
+        // As a click on row 6 does.
+        EXPECT_EQ(dlg.GetSelectedProgram(), 6);
+        EXPECT_EQ(dlg.NumberLabel().text(), "6");
+        EXPECT_EQ(dlg.NameEdit().text(), "Six");
+        EXPECT_TRUE(dlg.NameEdit().hasFocus());
+        dlg.NameEdit().selectAll();
+        QTest::keyClicks(&dlg.NameEdit(), "KEYS");
+        RunTransfer([&] { Click(dlg.DeviceOK()); });
+        EXPECT_EQ(dlg.List().item(5, 1)->text(), "KEYS");
+        PressCloseBox(dlg);
+    }));
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(fake->State().ProgramName(6), QByteArray("KEYS").leftJustified(15, ' '));
+    EXPECT_EQ(fake->State().ProgramName(5), fifth);
+    EXPECT_EQ(form->m_strProgName[5], fifthName);
+}
+
 TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramIntoTheCurrentOne)
 {
     CAudio_Data stored;
