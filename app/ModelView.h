@@ -144,8 +144,9 @@ public:
     // Connection, send service and the form as its link's owner (connect).
     // (Re)opens the link on m_strComPort; false when the port did not open.
     bool OpenConnection();
-    // Resets a connected form (timer 2, queue, waiting flag, lamp, buttons),
-    // closing the port if still open; true only when an open port was closed.
+    // Resets a connected form (timer 2, queue, waiting flag, lamp, buttons,
+    // meters), closing the port if still open; true only when an open port
+    // was closed. Every way a connection ends comes through here.
     // A form that is not connected is left alone.
     bool CloseConnection();
     // Queues the device-type query, the 31 program names and the system reads.
@@ -160,6 +161,8 @@ public:
     void OnLinkNotice(unsigned message, int wParam) override;
     void OnPortLost() override;
     void OnMeterUpdate();
+    // Every meter at level 0: a form that is not connected shows no signal.
+    void ClearMeters();
     CDynamicLED& GetLamp() { return m_led; }
 
     // Channel settings dialogs: the open one of a channel, or nullptr.

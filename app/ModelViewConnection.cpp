@@ -69,6 +69,7 @@ bool CModelView::CloseConnection()
     m_btnConnection.setText(QStringLiteral("Connection"));
     m_btnConnection.SetState(1);
     ShowLamp(false);
+    ClearMeters();
     if (m_info.inputSource)
         m_btnLink.setText(QStringLiteral("Unlink"));
     return closed;

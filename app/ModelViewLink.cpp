@@ -57,3 +57,11 @@ void CModelView::OnMeterUpdate()
     for (int i = 0; i < m_info.outputs; ++i)
         OutStrip(i).m_meter.SetLevel(m_cmd.GetMeter(kFirstOutputMeter + i));
 }
+
+void CModelView::ClearMeters()
+{
+    for (int i = 0; i < m_info.inputs; ++i)
+        InStrip(i).m_meter.SetLevel(0);
+    for (int i = 0; i < m_info.outputs; ++i)
+        OutStrip(i).m_meter.SetLevel(0);
+}

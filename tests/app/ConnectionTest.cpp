@@ -208,6 +208,56 @@ TEST_P(ConnectSequenceTest, MetersShowTheLevelsOfTheModelsChannels)
         EXPECT_TRUE(shows(form->OutStrip(i).m_meter, levels[4 + i])) << i;
 }
 
+// However the connection ends, no meter goes on showing a signal.
+TEST_P(ConnectSequenceTest, EndedConnectionLeavesEveryMeterDark)
+{
+    auto meters = [&] {
+        std::vector<const CSLamp*> all;
+        for (int i = 0; i < Info().inputs; ++i)
+            all.push_back(&form->InStrip(i).m_meter);
+        for (int i = 0; i < Info().outputs; ++i)
+            all.push_back(&form->OutStrip(i).m_meter);
+        return all;
+    };
+    auto litSegments = [](const CSLamp& meter) {
+        int lit = 0;
+        for (int s = 0; s < 8; ++s)
+            lit += meter.IsLit(s) ? 1 : 0;
+        return lit;
+    };
+    struct End {
+        const char* how;
+        std::function<void()> end;
+    };
+    const End ends[] = {
+        {"UnConnect", [&] { QTest::mouseClick(&Button(Info().connection), Qt::LeftButton); }},
+        {"give-up",
+         [&] {
+             fake->SetSilent(true);
+             for (int tick = 0; tick < 3 * CModelView::kGiveUpTicks && form->m_bConnected; ++tick)
+                 form->OnTimer(CModelView::kSendTimer);
+             fake->SetSilent(false);
+         }},
+        {"unplug",  // last: the line stays gone
+         [&] {
+             fake->CloseLine();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_bConnected; }, kReplyTimeoutMs));
+         }},
+    };
+    for (const End& e : ends) {
+        SCOPED_TRACE(e.how);
+        ASSERT_TRUE(Connect());
+        fake->SetMeters(QByteArray(12, '\x05'));
+        ASSERT_TRUE(PumpUntilIdle());
+        for (const CSLamp* m : meters())
+            ASSERT_EQ(litSegments(*m), 5);
+        e.end();
+        ASSERT_FALSE(form->m_bConnected);
+        for (const CSLamp* m : meters())
+            EXPECT_EQ(litSegments(*m), 0);
+    }
+}
+
 TEST_P(ConnectSequenceTest, SilentProcessorGetsTheFrontTwiceAndIsGivenUpAtTick41)
 {
     fake->SetSilent(true);
