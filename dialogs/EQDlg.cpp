@@ -235,8 +235,6 @@ void CEQDlg::RefreshBand(int band)
     b.m_spinGain.SetPos(f->GetGainIndex());
     b.m_knobGain.SetValue(RefreshedGainKnob(*f));
     ShowOn(b, !f->GetBypass());
-    if (f->GetBypass())
-        ShowBypassedGain(b);
 }
 
 void CEQDlg::ShowShelfLayout(int band, bool shelf)

@@ -49,6 +49,8 @@ public:
     int SelectChannel(int channel);
     // Reloads one band after a drag on the graph changed its filter; the
     // type, the slope and the shelf layout stay (a drag changes neither).
+    // Unlike loading, it leaves a bypassed band's gain field showing the
+    // band's kept gain, not 0.0.
     void RefreshBand(int band);
 
     int GetBandColumns() const { return static_cast<int>(m_bands.size()); }

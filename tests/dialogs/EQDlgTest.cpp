@@ -399,6 +399,8 @@ TEST_P(EQDlgK480Test, GraphDragReachesTheOpenDialogAndAClickRetargetsTheGraph)
     EXPECT_EQ(Graph().GetOutChannel(), 4);
 }
 
+// Unlike loading a band, a refresh shows a bypassed band's kept gain in the
+// field; only the input twin's knob goes to its centre.
 TEST_P(EQDlgK480Test, RefreshOfABypassedBandPutsEachTwinsGainKnobWhereItBelongs)
 {
     for (bool input : {true, false}) {
@@ -411,7 +413,8 @@ TEST_P(EQDlgK480Test, RefreshOfABypassedBandPutsEachTwinsGainKnobWhereItBelongs)
         dlg->RefreshBand(3);
         CEQBand& b = dlg->Band(3);
         EXPECT_EQ(b.m_knobGain.GetValue(), input ? 300 : 360);
-        EXPECT_EQ(b.m_editGain.text(), "0.0");
+        EXPECT_EQ(b.m_spinGain.GetPos(), 360);
+        EXPECT_EQ(b.m_editGain.text(), "6.0");
         EXPECT_EQ(b.m_btnOff.text(), "OFF");
         EXPECT_EQ(b.m_editBandwidth.text(), "1.25");
         EXPECT_EQ(b.m_knobBandwidth.GetValue(), 120);
