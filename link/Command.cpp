@@ -30,12 +30,8 @@ void SetRecordDefaults(ProgramRecord& program)
     for (OutChannelRecord& out : program.outputs) {
         common(out);
         out.route = 1;
-        out.highPassFreq = 10;
-        out.highPassFamily = 2;
-        out.highPassSlope = 0;
-        out.lowPassFreq = 30000;
-        out.lowPassFamily = 2;
-        out.lowPassSlope = 0;
+        out.highPass = XoverRecord{10, 2, 0};
+        out.lowPass = XoverRecord{30000, 2, 0};
         out.threshold = 80;
         out.attack = 0;
         out.release = 0;

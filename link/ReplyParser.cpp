@@ -64,16 +64,10 @@ BandRecord ReadBand(CFieldReader& r, int model)
     return b;
 }
 
-struct Xover {
-    std::uint16_t freq;
-    std::uint8_t family;
-    std::uint8_t slope;
-};
-
-Xover ReadXover(CFieldReader& r)
+XoverRecord ReadXover(CFieldReader& r)
 {
-    Xover x;
-    x.freq = Limit<std::uint16_t>(r.U16(), kMinFreq, kMaxFreq);
+    XoverRecord x;
+    x.frequency = Limit<std::uint16_t>(r.U16(), kMinFreq, kMaxFreq);
     x.family = Limit<std::uint8_t>(r.U8(), 0, kMaxFamily);
     x.slope = Limit<std::uint8_t>(r.U8(), 0, kMaxXoverSlope);
     return x;
@@ -95,14 +89,8 @@ void ReadChannelHead(CFieldReader& r, int model, int gainMax, Record& rec)
 template <class Record>
 void ReadCrossovers(CFieldReader& r, Record& rec)
 {
-    const Xover hp = ReadXover(r);
-    const Xover lp = ReadXover(r);
-    rec.highPassFreq = hp.freq;
-    rec.highPassFamily = hp.family;
-    rec.highPassSlope = hp.slope;
-    rec.lowPassFreq = lp.freq;
-    rec.lowPassFamily = lp.family;
-    rec.lowPassSlope = lp.slope;
+    rec.highPass = ReadXover(r);
+    rec.lowPass = ReadXover(r);
 }
 
 }  // namespace

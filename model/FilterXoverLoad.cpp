@@ -15,9 +15,10 @@ void LoadXover(int type, int& family, int& freq, int& slope, const Record& r)
     const bool high = type == FILTER_HIGH_PASS;
     if (!high && type != FILTER_LOW_PASS)
         return;
-    family = std::min<int>(high ? r.highPassFamily : r.lowPassFamily, FAMILY_BUTTERWORTH);
-    freq = std::clamp<int>(high ? r.highPassFreq : r.lowPassFreq, 10, 30000);
-    slope = std::min<int>(high ? r.highPassSlope : r.lowPassSlope, 3);
+    const XoverRecord& x = high ? r.highPass : r.lowPass;
+    family = std::min<int>(x.family, FAMILY_BUTTERWORTH);
+    freq = std::clamp<int>(x.frequency, 10, 30000);
+    slope = std::min<int>(x.slope, 3);
 }
 
 }  // namespace

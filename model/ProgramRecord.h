@@ -34,6 +34,15 @@ struct BandRecord {
 // file are not checked, and an index past its table would read out of bounds.
 BandRecord ClampedBand(const BandRecord& band, int model);
 
+// One crossover filter of a channel in the device's form.
+struct XoverRecord {
+    std::uint16_t frequency = 0;  // Hz
+    std::uint8_t family = 0;      // 0 L_R, 1 Bessel, 2 BTWorth
+    std::uint8_t slope = 0;       // 0 to 3: 12, 18, 24, 48 dB/octave
+
+    friend bool operator==(const XoverRecord&, const XoverRecord&) = default;
+};
+
 struct InChannelRecord {
     static constexpr int kBandCount = 8;
 
@@ -45,12 +54,8 @@ struct InChannelRecord {
     std::uint8_t extra1 = 0;     // device byte 70
     std::uint8_t extra2 = 0;     // device byte 71
     std::string name;            // at most 8 characters
-    std::uint16_t highPassFreq = 0;
-    std::uint8_t highPassFamily = 0;
-    std::uint8_t highPassSlope = 0;
-    std::uint16_t lowPassFreq = 0;
-    std::uint8_t lowPassFamily = 0;
-    std::uint8_t lowPassSlope = 0;
+    XoverRecord highPass;
+    XoverRecord lowPass;
     std::uint8_t gateThreshold = 0;  // dBu = code - 120
     std::uint8_t gateOff = 0;        // 1 = gate disabled
 
@@ -67,12 +72,8 @@ struct OutChannelRecord {
     std::uint16_t gain = 0;
     std::uint8_t route = 0;      // bit n = input n feeds this output
     std::uint8_t spare = 0;      // carried, unused
-    std::uint16_t highPassFreq = 0;
-    std::uint8_t highPassFamily = 0;
-    std::uint8_t highPassSlope = 0;
-    std::uint16_t lowPassFreq = 0;
-    std::uint8_t lowPassFamily = 0;
-    std::uint8_t lowPassSlope = 0;
+    XoverRecord highPass;
+    XoverRecord lowPass;
     std::uint16_t threshold = 0;  // 0 to 500
     std::uint8_t attack = 0;
     std::uint8_t release = 0;

@@ -56,22 +56,22 @@ void LoadBand(CArchive& ar, BandRecord& band, int model)
     band = ClampedBand(raw, model);
 }
 
+// A channel's high-pass, then its low-pass.
 template <class Record>
 void StoreXovers(CArchive& ar, const Record& r)
 {
-    ar << r.highPassFreq << r.highPassFamily << r.highPassSlope << r.lowPassFreq << r.lowPassFamily
-       << r.lowPassSlope;
+    for (const XoverRecord* x : {&r.highPass, &r.lowPass})
+        ar << x->frequency << x->family << x->slope;
 }
 
 template <class Record>
 void LoadXovers(CArchive& ar, Record& r)
 {
-    r.highPassFreq = ReadXoverFreq(ar);
-    r.highPassFamily = Upto<std::uint8_t>(ar, kMaxFamily);
-    r.highPassSlope = Upto<std::uint8_t>(ar, kMaxXoverSlope);
-    r.lowPassFreq = ReadXoverFreq(ar);
-    r.lowPassFamily = Upto<std::uint8_t>(ar, kMaxFamily);
-    r.lowPassSlope = Upto<std::uint8_t>(ar, kMaxXoverSlope);
+    for (XoverRecord* x : {&r.highPass, &r.lowPass}) {
+        x->frequency = ReadXoverFreq(ar);
+        x->family = Upto<std::uint8_t>(ar, kMaxFamily);
+        x->slope = Upto<std::uint8_t>(ar, kMaxXoverSlope);
+    }
 }
 
 // What input and output blocks begin with: bands, mute, polarity, delay, gain.

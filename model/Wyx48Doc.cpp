@@ -21,12 +21,8 @@ void FillChannelDefaults(Record& r)
     r.polarity = 1;
     r.delay = 0;
     r.gain = static_cast<std::uint16_t>(GetModelValues(kModelK480).zeroDbGain);
-    r.highPassFreq = 20;
-    r.highPassFamily = 2;
-    r.highPassSlope = 0;
-    r.lowPassFreq = 20000;
-    r.lowPassFamily = 2;
-    r.lowPassSlope = 0;
+    r.highPass = XoverRecord{20, 2, 0};
+    r.lowPass = XoverRecord{20000, 2, 0};
 }
 
 ProgramRecord DefaultProgram()

@@ -162,7 +162,7 @@ TEST_F(LinkTest, ReceivingProgramStartsAtItsDefaults)
     EXPECT_EQ(rec.inputs[3].gain, 400);
     EXPECT_EQ(rec.inputs[0].bands[5], (BandRecord{1000, 300, 0, 0, 0}));
     EXPECT_EQ(rec.outputs[7].route, 1);
-    EXPECT_EQ(rec.outputs[7].lowPassFreq, 30000);
+    EXPECT_EQ(rec.outputs[7].lowPass.frequency, 30000);
     EXPECT_EQ(rec.outputs[7].threshold, 80);
     EXPECT_EQ(rec.name, "");
     for (int i = 0; i < DEVICE_ID_COUNT; ++i)

@@ -63,12 +63,12 @@ int FieldOf(const Record& r, const std::string& f)
     if (f == "polarity") return r.polarity;
     if (f == "gain") return r.gain;
     if (f == "delay") return r.delay;
-    if (f == "hpfreq") return r.highPassFreq;
-    if (f == "hpfamily") return r.highPassFamily;
-    if (f == "hpslope") return r.highPassSlope;
-    if (f == "lpfreq") return r.lowPassFreq;
-    if (f == "lpfamily") return r.lowPassFamily;
-    if (f == "lpslope") return r.lowPassSlope;
+    if (f == "hpfreq") return r.highPass.frequency;
+    if (f == "hpfamily") return r.highPass.family;
+    if (f == "hpslope") return r.highPass.slope;
+    if (f == "lpfreq") return r.lowPass.frequency;
+    if (f == "lpfamily") return r.lowPass.family;
+    if (f == "lpslope") return r.lowPass.slope;
     if constexpr (std::is_same_v<Record, InChannelRecord>) {
         if (f == "byte70") return r.extra1;
         if (f == "byte71") return r.extra2;

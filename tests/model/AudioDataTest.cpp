@@ -192,10 +192,10 @@ ProgramRecord SampleProgram()
         in.extra1 = 1;
         in.extra2 = static_cast<std::uint8_t>(i);
         in.name = "In" + std::to_string(i);
-        in.highPassFreq = static_cast<std::uint16_t>(20 + i);
-        in.highPassFamily = 2;
-        in.lowPassFreq = static_cast<std::uint16_t>(20000 - i);
-        in.lowPassFamily = 2;
+        in.highPass.frequency = static_cast<std::uint16_t>(20 + i);
+        in.highPass.family = 2;
+        in.lowPass.frequency = static_cast<std::uint16_t>(20000 - i);
+        in.lowPass.family = 2;
         in.gateThreshold = static_cast<std::uint8_t>(40 + i);
         in.gateOff = 1;
     }
@@ -206,8 +206,8 @@ ProgramRecord SampleProgram()
         out.mute = 1;
         out.gain = static_cast<std::uint16_t>(380 + i);
         out.route = static_cast<std::uint8_t>(1 << (i % 4));
-        out.highPassFreq = static_cast<std::uint16_t>(40 + i);
-        out.lowPassFreq = static_cast<std::uint16_t>(18000 + i);
+        out.highPass.frequency = static_cast<std::uint16_t>(40 + i);
+        out.lowPass.frequency = static_cast<std::uint16_t>(18000 + i);
         out.threshold = static_cast<std::uint16_t>(100 + i);
         out.attack = static_cast<std::uint8_t>(i);
         out.name = "Out" + std::to_string(i);

@@ -360,12 +360,12 @@ InChannelRecord SampleInRecord()
     rec.extra1 = 1;
     rec.extra2 = 0x5A;
     rec.name = "Guitar";
-    rec.highPassFreq = 60;
-    rec.highPassFamily = 0;
-    rec.highPassSlope = 2;
-    rec.lowPassFreq = 16000;
-    rec.lowPassFamily = 1;
-    rec.lowPassSlope = 3;
+    rec.highPass.frequency = 60;
+    rec.highPass.family = 0;
+    rec.highPass.slope = 2;
+    rec.lowPass.frequency = 16000;
+    rec.lowPass.family = 1;
+    rec.lowPass.slope = 3;
     rec.gateThreshold = 50;
     rec.gateOff = 1;
     return rec;
@@ -428,12 +428,12 @@ TEST(AudioInData, LoadRecordCutsALongNameAndClampsCodesThatIndexTables)
     rec.name = "ABCDEFGHIJK";
     rec.bands[0] = {-5, 9999, 9999, 9, 9};
     rec.bands[1] = {32000, 0, 0, 0, 0};
-    rec.highPassFreq = 0;
-    rec.highPassFamily = 7;
-    rec.highPassSlope = 9;
-    rec.lowPassFreq = 65535;
-    rec.lowPassFamily = 255;
-    rec.lowPassSlope = 4;
+    rec.highPass.frequency = 0;
+    rec.highPass.family = 7;
+    rec.highPass.slope = 9;
+    rec.lowPass.frequency = 65535;
+    rec.lowPass.family = 255;
+    rec.lowPass.slope = 4;
 
     CAudio_InData k480;
     k480.LoadRecord(rec);

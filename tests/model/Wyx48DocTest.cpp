@@ -21,9 +21,9 @@ TEST(Wyx48Doc, StartsWithANewImageAndFilledSlots)
     const OutChannelRecord& out = doc.m_WorkProgram.outputs[7];
     EXPECT_EQ(out.route, 1);
     EXPECT_EQ(out.threshold, 80);
-    EXPECT_EQ(out.highPassFreq, 20);
-    EXPECT_EQ(out.lowPassFreq, 20000);
-    EXPECT_EQ(out.lowPassFamily, 2);
+    EXPECT_EQ(out.highPass.frequency, 20);
+    EXPECT_EQ(out.lowPass.frequency, 20000);
+    EXPECT_EQ(out.lowPass.family, 2);
 }
 
 TEST(Wyx48Doc, SetModelClearsEveryGateThresholdAndRaisesItsFlag)
