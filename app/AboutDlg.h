@@ -1,7 +1,7 @@
 #pragma once
 // The About box (dialog 100): the program's icon, name and version, and OK.
 
-#include "app/Dialog.h"
+#include "frame/Dialog.h"
 
 class CAboutDlg : public CDialog {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "app/DisplayDlg.h"
 
-#include "app/CommandIds.h"
+#include "frame/CommandIds.h"
 
 #include <QKeyEvent>
 

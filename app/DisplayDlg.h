@@ -5,9 +5,9 @@
 // The user cannot close it; the form's timers and the port's events go on
 // while it is up, which is what moves the batch along.
 
-#include "app/Dialog.h"
 #include "controls/FontStatic.h"
 #include "controls/TimerSet.h"
+#include "frame/Dialog.h"
 
 #include <QColor>
 

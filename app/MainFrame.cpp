@@ -1,13 +1,13 @@
 #include "app/MainFrame.h"
 
-#include "app/ChildFrame.h"
-#include "app/CommandIds.h"
-#include "app/DocTemplate.h"
-#include "app/Document.h"
 #include "app/ModelForms.h"
-#include "app/View.h"
+#include "app/ShellCommands.h"
 #include "app/Wyx48App.h"
 #include "controls/BitmapStore.h"
+#include "frame/ChildFrame.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "frame/View.h"
 #include "model/Message.h"
 
 #include <QAction>

@@ -2,9 +2,9 @@
 // The main window: a fixed 1050 x 720 window at the screen's origin that holds
 // exactly one child frame, either the start page or one model form. Commands
 // reach it as OnCommand(id) (sent) or PostCommand(id) (queued), with the ids
-// of app/CommandIds.h.
+// of app/ShellCommands.h.
 
-#include "app/CommandIds.h"
+#include "app/ShellCommands.h"
 
 #include <QMainWindow>
 

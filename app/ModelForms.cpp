@@ -1,6 +1,6 @@
 #include "app/ModelForms.h"
 
-#include "app/CommandIds.h"
+#include "app/ShellCommands.h"
 #include "app/Wyx24View.h"
 #include "app/Wyx36View.h"
 #include "app/Wyx48View.h"

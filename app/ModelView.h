@@ -12,7 +12,6 @@
 
 #include "app/ChannelStrip.h"
 #include "app/DisplayDlg.h"
-#include "app/FormView.h"
 #include "app/ModelInfo.h"
 #include "controls/CurveNotify.h"
 #include "controls/DynamicLED.h"
@@ -20,6 +19,7 @@
 #include "controls/StateButton.h"
 #include "controls/SxGroupBox.h"
 #include "controls/TimerSet.h"
+#include "frame/FormView.h"
 #include "link/Command.h"
 #include "link/LinkOwner.h"
 

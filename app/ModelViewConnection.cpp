@@ -4,9 +4,9 @@
 
 #include "app/ModelView.h"
 
-#include "app/CommandIds.h"
 #include "dialogs/ConnectDlg.h"
 #include "dialogs/DeviceDlg.h"
+#include "frame/CommandIds.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
 #include "model/DataDefine.h"

@@ -8,11 +8,11 @@
 // as they were. A failed write shows "MusicFile Write Error" and leaves any
 // old file whole (WholeFile says where it cannot).
 
-#include "app/FileDialog.h"
 #include "app/ModelView.h"
+#include "frame/FileDialog.h"
 
-#include "app/CommandIds.h"
-#include "app/WholeFile.h"
+#include "frame/CommandIds.h"
+#include "frame/WholeFile.h"
 #include "model/Message.h"
 #include "model/Wyx48Doc.h"
 

@@ -1,6 +1,7 @@
 #include "app/ModelForms.h"
-#include "app/ViewFactory.h"
+#include "app/Wyx48App.h"
 #include "app/WyxCaptionView.h"
+#include "frame/ViewFactory.h"
 
 // The start page and every model form of app/ModelForms.h; a model form is
 // reachable from the start page through its row there.

@@ -1,11 +1,12 @@
 #include "app/Wyx48App.h"
 
 #include "app/AboutDlg.h"
-#include "app/ChildFrame.h"
-#include "app/DocTemplate.h"
 #include "app/MainFrame.h"
 #include "controls/MessageBoxHandler.h"
 #include "controls/Theme.h"
+#include "frame/ChildFrame.h"
+#include "frame/Dialog.h"
+#include "frame/DocTemplate.h"
 #include "model/Wyx48Doc.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ CWyx48App::CWyx48App(int& argc, char** argv)
     // shown, typed and stored always use the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     g_pApp = this;
+    CDialog::SetDefaultOwner([] { return static_cast<QWidget*>(AfxGetMainWnd()); });
     RegisterViews(m_views);
 }
 
@@ -49,8 +51,10 @@ CWyx48App::~CWyx48App()
     m_pMainWnd.reset();
     if (m_bHandlerInstalled)
         SetMessageHandler(std::move(m_previousHandler));
-    if (g_pApp == this)
+    if (g_pApp == this) {
         g_pApp = nullptr;
+        CDialog::SetDefaultOwner(nullptr);
+    }
 }
 
 bool CWyx48App::InitInstance()

@@ -3,8 +3,8 @@
 // in the tests), the registry key of the recent-file list, the two document
 // templates, the view classes and the main window.
 
-#include "app/RecentFileList.h"
-#include "app/ViewFactory.h"
+#include "frame/RecentFileList.h"
+#include "frame/ViewFactory.h"
 #include "model/Message.h"
 
 #include <QString>
@@ -54,6 +54,9 @@ private:
     std::unique_ptr<CDocTemplate> m_modelTemplate;
     std::unique_ptr<CMainFrame> m_pMainWnd;
 };
+
+// Registers every view class the program has (app/RegisterViews.cpp).
+void RegisterViews(CViewFactory& factory);
 
 // The application object while one exists, and its main window.
 CWyx48App* AfxGetApp();

@@ -3,7 +3,7 @@
 // the dark background, and a separator line. Each button asks the main
 // window for its model form.
 
-#include "app/FormView.h"
+#include "frame/FormView.h"
 
 #include "model/Rect.h"
 

@@ -2,11 +2,11 @@
 // The program started with its K480 form open, as the start page's button
 // opens it.
 
-#include "app/ChildFrame.h"
-#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/ModelView.h"
+#include "app/ShellCommands.h"
 #include "app/Wyx48App.h"
+#include "frame/ChildFrame.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 // Opening a model form from the start page (a fresh document and the whole
 // form built, laid out, updated and painted), and the resident memory of the
 // program with the form open; for each of the three models.
-#include "app/CommandIds.h"
 #include "app/MainFrame.h"
+#include "app/ShellCommands.h"
 #include "app/Wyx48App.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 // Each transfer is timed from its start until its last reply is in, and
 // compared with its bound: one frame per 100 ms tick at most, plus the time
 // every reply takes on the line.
-#include "app/FileDialog.h"
 #include "app/ModelView.h"
+#include "frame/FileDialog.h"
 
 #include "K480Form.h"
 #include "fake/FakeProcessor.h"

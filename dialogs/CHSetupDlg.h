@@ -7,9 +7,9 @@
 // no buttons and ends with its close box, which stores a name still being
 // typed first.
 
-#include "app/Dialog.h"
 #include "controls/CharEdit.h"
 #include "controls/TransparentStatic.h"
+#include "frame/Dialog.h"
 
 #include <array>
 

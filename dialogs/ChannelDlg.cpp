@@ -1,10 +1,10 @@
 #include "dialogs/ChannelDlg.h"
 
-#include "app/DialogTemplate.h"
 #include "app/ModelView.h"
-#include "app/PreTranslate.h"
 #include "controls/FStatic.h"
 #include "controls/Theme.h"
+#include "frame/DialogTemplate.h"
+#include "frame/PreTranslate.h"
 #include "model/ModelValues.h"
 
 #include <QApplication>

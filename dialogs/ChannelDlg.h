@@ -6,9 +6,9 @@
 // table, and closes it before it connects and when it goes; the dialog clears
 // its own slot when its window goes and then deletes itself.
 
-#include "app/Dialog.h"
 #include "controls/SxGroupBox.h"
 #include "controls/TransparentStatic.h"
+#include "frame/Dialog.h"
 
 #include <QPointer>
 

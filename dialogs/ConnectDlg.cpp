@@ -1,10 +1,10 @@
 #include "dialogs/ConnectDlg.h"
 
-#include "app/CommandIds.h"
 #include "app/ModelView.h"
 #include "controls/Theme.h"
 #include "dialogs/OfferedIds.h"
 #include "dialogs/OkButtonLook.h"
+#include "frame/CommandIds.h"
 #include "link/Command.h"
 #include "model/AudioData.h"
 #include "model/DataDefine.h"

@@ -9,11 +9,11 @@
 // lost) the link is left with no open port, no queued probe and no pointer
 // to the dialog, and IDs whose probe never went out are offered again.
 
-#include "app/Dialog.h"
 #include "controls/GradientProgressCtrl.h"
 #include "controls/TimerSet.h"
 #include "controls/TransparentStatic.h"
 #include "controls/XPStyleButton.h"
+#include "frame/Dialog.h"
 #include "link/EnumerateSerialPorts.h"
 #include "link/LinkOwner.h"
 

@@ -1,8 +1,8 @@
 #include "dialogs/CopyDlg.h"
 
-#include "app/CommandIds.h"
 #include "app/ModelView.h"
 #include "dialogs/OkButtonLook.h"
+#include "frame/CommandIds.h"
 #include "model/ModelValues.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // does the copying, sending and refreshing; OK closes the dialog whether or
 // not source and target differ.
 
-#include "app/Dialog.h"
 #include "controls/ButtonRadio.h"
 #include "controls/SxGroupBox.h"
 #include "controls/TransparentStatic.h"
 #include "controls/XPStyleButton.h"
+#include "frame/Dialog.h"
 
 #include <QComboBox>
 

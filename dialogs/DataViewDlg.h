@@ -4,7 +4,7 @@
 // out for the model; and its printout. It only reads the program, once, when
 // it opens.
 
-#include "app/Dialog.h"
+#include "frame/Dialog.h"
 
 #include <QPushButton>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "dialogs/DelayControls.h"
 
-#include "app/DataExchange.h"
+#include "frame/DataExchange.h"
 #include "model/ModelValues.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "dialogs/DeviceDlg.h"
 
-#include "app/CommandIds.h"
 #include "controls/Theme.h"
 #include "dialogs/OfferedIds.h"
 #include "dialogs/OkButtonLook.h"
+#include "frame/CommandIds.h"
 #include "model/DataDefine.h"
 
 CDeviceDlg::CDeviceDlg(QWidget* parent)

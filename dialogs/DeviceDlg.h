@@ -3,10 +3,10 @@
 // the connected processor a new ID, or move the connection to another ID a
 // search has found. It only collects the choice; the form carries it out.
 
-#include "app/Dialog.h"
 #include "controls/ButtonRadio.h"
 #include "controls/TransparentStatic.h"
 #include "controls/XPStyleButton.h"
+#include "frame/Dialog.h"
 
 #include <QComboBox>
 

@@ -5,10 +5,10 @@
 // lines. The dialog stays open after each change and ends with its close box.
 // Only the user's own choices send: loading the values sends nothing.
 
-#include "app/Dialog.h"
 #include "controls/CharEdit.h"
 #include "controls/TransparentStatic.h"
 #include "controls/XPStyleButton.h"
+#include "frame/Dialog.h"
 
 #include <QComboBox>
 

@@ -7,12 +7,12 @@
 // collects the choice, stays open after each action and ends with its close
 // box.
 
-#include "app/Dialog.h"
 #include "controls/ButtonRadio.h"
 #include "controls/CharEdit.h"
 #include "controls/SxGroupBox.h"
 #include "controls/TransparentStatic.h"
 #include "controls/XPStyleButton.h"
+#include "frame/Dialog.h"
 
 #include <QTableWidget>
 

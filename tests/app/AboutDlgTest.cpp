@@ -1,5 +1,5 @@
 #include "app/AboutDlg.h"
-#include "app/CommandIds.h"
+#include "frame/CommandIds.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -15,9 +15,9 @@
 
 #include "ShellFixture.h"
 
-#include "app/CommandIds.h"
 #include "app/ModelForms.h"
 #include "app/ModelView.h"
+#include "app/ShellCommands.h"
 #include "controls/TimerSet.h"
 #include "fake/FakeProcessor.h"
 #include "link/SendData.h"

@@ -1,6 +1,6 @@
-#include "app/CommandIds.h"
 #include "app/DisplayDlg.h"
-#include "app/TemplateLoader.h"
+#include "frame/CommandIds.h"
+#include "frame/TemplateLoader.h"
 
 #include <QCloseEvent>
 #include <QImage>

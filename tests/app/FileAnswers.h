@@ -3,7 +3,7 @@
 // the queued paths, or a cancel when none is left. Records what each dialog
 // asked.
 
-#include "app/FileDialog.h"
+#include "frame/FileDialog.h"
 
 #include <deque>
 #include <vector>

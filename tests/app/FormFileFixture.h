@@ -7,11 +7,11 @@
 #include "FileAnswers.h"
 #include "ModelFormFixture.h"
 
-#include "app/CommandIds.h"
 #include "app/DisplayDlg.h"
-#include "app/FileDialog.h"
 #include "app/ModelView.h"
 #include "controls/TimerSet.h"
+#include "frame/CommandIds.h"
+#include "frame/FileDialog.h"
 #include "model/Wyx48Doc.h"
 
 #include <QDir>

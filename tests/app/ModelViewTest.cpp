@@ -1,6 +1,6 @@
 #include "ModelFormFixture.h"
 
-#include "app/DialogTemplate.h"
+#include "frame/DialogTemplate.h"
 #include "link/LinkOwner.h"
 #include "link/SendData.h"
 #include "model/WindowMessages.h"

@@ -1,8 +1,8 @@
 #include "FileConditions.h"
 #include "FormFileFixture.h"
 
-#include "app/Document.h"
-#include "app/RecentFileList.h"
+#include "frame/Document.h"
+#include "frame/RecentFileList.h"
 #include "model/AudioData.h"
 
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 
-#include "app/CommandIds.h"
-#include "app/DocTemplate.h"
-#include "app/Document.h"
-#include "app/RecentFileList.h"
+#include "app/ShellCommands.h"
+#include "frame/DocTemplate.h"
+#include "frame/Document.h"
+#include "frame/RecentFileList.h"
 #include "model/WindowMessages.h"
 #include "model/Wyx48Doc.h"
 

@@ -2,11 +2,11 @@
 // A started program for the shell tests: settings in a private folder, a
 // recorder for the message boxes, and a stand-in for a model form.
 
-#include "app/ChildFrame.h"
-#include "app/Dialog.h"
 #include "app/MainFrame.h"
-#include "app/View.h"
 #include "app/Wyx48App.h"
+#include "frame/ChildFrame.h"
+#include "frame/Dialog.h"
+#include "frame/View.h"
 #include "model/Message.h"
 
 #include <QCoreApplication>

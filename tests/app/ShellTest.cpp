@@ -1,10 +1,10 @@
 #include "ShellFixture.h"
 
-#include "app/CommandIds.h"
-#include "app/DocTemplate.h"
 #include "app/ModelForms.h"
 #include "app/ModelView.h"
+#include "app/ShellCommands.h"
 #include "app/WyxCaptionView.h"
+#include "frame/DocTemplate.h"
 #include "model/WindowMessages.h"
 
 #include <QAbstractButton>

@@ -5,8 +5,8 @@
 
 #include "app/ConnectedFormFixture.h"
 
-#include "app/CommandIds.h"
 #include "dialogs/ConnectDlg.h"
+#include "frame/CommandIds.h"
 #include "link/EnumerateSerialPorts.h"
 #include "model/DataDefine.h"
 

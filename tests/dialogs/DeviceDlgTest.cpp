@@ -4,8 +4,8 @@
 
 #include "app/ConnectedFormFixture.h"
 
-#include "app/CommandIds.h"
 #include "dialogs/DeviceDlg.h"
+#include "frame/CommandIds.h"
 #include "model/DataDefine.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "EQDlgFixture.h"
 
-#include "app/DialogTemplate.h"
 #include "controls/FreqScale.h"
 #include "controls/TimerSet.h"
+#include "frame/DialogTemplate.h"
 #include "model/DataDefine.h"
 #include "model/ModelValues.h"
 

@@ -1,7 +1,7 @@
 #include "DeviceDialogFixture.h"
 
 #include "dialogs/ProgramDlg.h"
-#include "app/FileDialog.h"
+#include "frame/FileDialog.h"
 #include "model/Wyx48Doc.h"
 #include "tests/app/FormFileFixture.h"
 

@@ -2,8 +2,8 @@
 // A view built from a form template under res/: DoDataExchange binds the
 // member controls, the template loader places them and makes the rest.
 
-#include "app/DataExchange.h"
-#include "app/View.h"
+#include "frame/DataExchange.h"
+#include "frame/View.h"
 
 class CFormView : public CView {
     Q_OBJECT

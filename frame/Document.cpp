@@ -1,4 +1,4 @@
-#include "app/Document.h"
+#include "frame/Document.h"
 
 bool CDocument::OnNewDocument()
 {

@@ -1,5 +1,5 @@
-#include "app/CommandIds.h"
-#include "app/FileDialog.h"
+#include "frame/CommandIds.h"
+#include "frame/FileDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -4,7 +4,7 @@
 // of the model layer; CDocumentOf<Doc> holds one and forwards to it, so the
 // shell works with whatever document class the templates are given.
 
-#include "app/WholeFile.h"
+#include "frame/WholeFile.h"
 #include "model/Archive.h"
 
 #include <QString>

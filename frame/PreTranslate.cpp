@@ -1,4 +1,4 @@
-#include "app/PreTranslate.h"
+#include "frame/PreTranslate.h"
 
 #include <QApplication>
 #include <QEvent>

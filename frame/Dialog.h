@@ -4,11 +4,14 @@
 // 1 (IDOK) and 2 (IDCANCEL) call OnOK and OnCancel; the close box calls
 // OnClose (by default OnCancel). Keys the focused control leaves alone:
 // Return and Enter press the template's default button, whatever its class,
-// and do nothing when it has none; Esc is the close box.
+// and do nothing when it has none; Esc is the close box. A modal dialog
+// without a parent borrows the application's main window for its run.
 
-#include "app/DataExchange.h"
+#include "frame/DataExchange.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class CPreTranslate;
 
@@ -16,6 +19,11 @@ class CDialog : public QDialog {
     Q_OBJECT
 public:
     explicit CDialog(int templateId, QWidget* parent = nullptr);
+
+    // Where a parentless dialog finds the main window to borrow; the
+    // application sets it, and with none set the dialog runs on its own.
+    using OwnerLookup = std::function<QWidget*()>;
+    static void SetDefaultOwner(OwnerLookup lookup);
 
     // Runs the dialog modally; IDOK, IDCANCEL or what EndDialog gave, -1 when
     // the template cannot be built. Without a parent the main window owns it

@@ -1,4 +1,4 @@
-#include "app/TemplateLoader.h"
+#include "frame/TemplateLoader.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "app/View.h"
+#include "frame/View.h"
 
-#include "app/PreTranslate.h"
+#include "frame/PreTranslate.h"
 
 CView::CView(QWidget* parent)
     : QWidget(parent), m_pPreTranslate(new CPreTranslate(*this, [this](QEvent* e) { return PreTranslateMessage(e); }))

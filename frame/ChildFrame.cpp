@@ -1,7 +1,7 @@
-#include "app/ChildFrame.h"
+#include "frame/ChildFrame.h"
 
-#include "app/DocTemplate.h"
-#include "app/View.h"
+#include "frame/DocTemplate.h"
+#include "frame/View.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

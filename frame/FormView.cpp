@@ -1,6 +1,6 @@
-#include "app/FormView.h"
+#include "frame/FormView.h"
 
-#include "app/TemplateLoader.h"
+#include "frame/TemplateLoader.h"
 
 CFormView::CFormView(int templateId, QWidget* parent) : CView(parent), m_nTemplateId(templateId) {}
 

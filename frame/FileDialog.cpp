@@ -1,6 +1,6 @@
-#include "app/FileDialog.h"
+#include "frame/FileDialog.h"
 
-#include "app/CommandIds.h"
+#include "frame/CommandIds.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 // The view classes a frame can be built with, by class name ("WyxCaptionView",
-// "CWyx48View", ...). RegisterViews registers the start page and every model
-// form of app/ModelForms.h; a model switch to a class that is not registered
-// leaves the current child.
+// "CWyx48View", ...). The application registers the start page and every
+// model form it has; a model switch to a class that is not registered leaves
+// the current child.
 
 #include <QString>
 
@@ -29,6 +29,3 @@ public:
 private:
     std::map<QString, Creator> m_creators;
 };
-
-// Registers every view class the program has (app/RegisterViews.cpp).
-void RegisterViews(CViewFactory& factory);

@@ -1,7 +1,6 @@
 #pragma once
-// The shell's command and dialog-result numbers: the framework's that the
-// accelerators and menus carry, the program's own model switch commands, and
-// IDOK / IDCANCEL that dialogs end with.
+// The framework's command and dialog-result numbers: the standard commands
+// the accelerators and menus carry, and IDOK / IDCANCEL that dialogs end with.
 
 namespace wm {
 
@@ -21,14 +20,5 @@ inline constexpr unsigned ID_APP_ABOUT = 57664;
 inline constexpr unsigned ID_APP_EXIT = 57665;
 inline constexpr unsigned ID_NEXT_PANE = 57680;
 inline constexpr unsigned ID_PREV_PANE = 57681;
-
-// Model switch commands: the start page's buttons and the form's ESC.
-inline constexpr unsigned ID_SELECT_4X8 = 32772;
-inline constexpr unsigned ID_SELECT_3X6 = 32773;
-inline constexpr unsigned ID_SELECT_START = 32774;
-inline constexpr unsigned ID_SELECT_2X4 = 32775;
-
-// The one item of the child frames' menu; nothing handles it.
-inline constexpr unsigned ID_CHILD_MENU_ITEM = 32771;
 
 }  // namespace wm

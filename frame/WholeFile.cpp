@@ -1,4 +1,4 @@
-#include "app/WholeFile.h"
+#include "frame/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>

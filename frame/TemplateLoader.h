@@ -22,8 +22,8 @@
 // Every control carries its identifier in the property "dlgCtrlId", and a
 // control derived from CControlId is given it by SetDlgCtrlID.
 
-#include "app/DataExchange.h"
-#include "app/DialogTemplate.h"
+#include "frame/DataExchange.h"
+#include "frame/DialogTemplate.h"
 
 class QWidget;
 

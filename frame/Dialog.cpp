@@ -1,15 +1,26 @@
-#include "app/Dialog.h"
+#include "frame/Dialog.h"
 
-#include "app/CommandIds.h"
-#include "app/DialogTemplate.h"
-#include "app/MainFrame.h"
-#include "app/PreTranslate.h"
-#include "app/TemplateLoader.h"
-#include "app/Wyx48App.h"
+#include "frame/CommandIds.h"
+#include "frame/DialogTemplate.h"
+#include "frame/PreTranslate.h"
+#include "frame/TemplateLoader.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+
+namespace {
+CDialog::OwnerLookup& DefaultOwner()
+{
+    static CDialog::OwnerLookup lookup;
+    return lookup;
+}
+}  // namespace
+
+void CDialog::SetDefaultOwner(OwnerLookup lookup)
+{
+    DefaultOwner() = std::move(lookup);
+}
 
 CDialog::CDialog(int templateId, QWidget* parent)
     : QDialog(parent),
@@ -42,9 +53,10 @@ int CDialog::DoModal()
 {
     if (!Build())
         return -1;
-    const bool borrowParent = !parentWidget() && AfxGetMainWnd();
+    QWidget* owner = !parentWidget() && DefaultOwner() ? DefaultOwner()() : nullptr;
+    const bool borrowParent = owner != nullptr;
     if (borrowParent)
-        setParent(AfxGetMainWnd(), windowFlags());
+        setParent(owner, windowFlags());
     setResult(0);
     OnInitDialog();
     const int result = exec();

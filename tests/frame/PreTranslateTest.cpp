@@ -1,5 +1,5 @@
-#include "app/Dialog.h"
-#include "app/FormView.h"
+#include "frame/Dialog.h"
+#include "frame/FormView.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

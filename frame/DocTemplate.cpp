@@ -1,4 +1,4 @@
-#include "app/DocTemplate.h"
+#include "frame/DocTemplate.h"
 
 CDocTemplate::CDocTemplate(int resourceId, DocumentFactory makeDocument, QString viewClass)
     : m_nResourceId(resourceId), m_makeDocument(std::move(makeDocument)), m_strViewClass(std::move(viewClass))

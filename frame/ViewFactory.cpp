@@ -1,6 +1,6 @@
-#include "app/ViewFactory.h"
+#include "frame/ViewFactory.h"
 
-#include "app/View.h"
+#include "frame/View.h"
 
 CView* CViewFactory::Create(const QString& viewClass) const
 {

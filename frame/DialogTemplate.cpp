@@ -1,4 +1,4 @@
-#include "app/DialogTemplate.h"
+#include "frame/DialogTemplate.h"
 
 #include <QFile>
 #include <QHash>
@@ -9,8 +9,9 @@
 
 #include <memory>
 
-// The templates are compiled into the GUI library; a static library drops a
-// resource object nobody refers to, so the first lookup pulls it in.
+// The templates are compiled into the resource library (res/); a static
+// library drops a resource object nobody refers to, so the first lookup pulls
+// it in.
 static void InitTemplateResources()
 {
     static const bool done = [] {

@@ -4,7 +4,7 @@
 // CChildFrame; a model switch names its own view class in place of the
 // template's.
 
-#include "app/Document.h"
+#include "frame/Document.h"
 
 #include <QString>
 

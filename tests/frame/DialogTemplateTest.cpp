@@ -1,4 +1,4 @@
-#include "app/DialogTemplate.h"
+#include "frame/DialogTemplate.h"
 
 #include <gtest/gtest.h>
 
