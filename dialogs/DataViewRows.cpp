@@ -137,9 +137,7 @@ std::vector<CDataViewRow> DataViewRows(int model)
     if (!IsModelCode(model))
         return {};
     const CModelValues& m = GetModelValues(model);
-    // The K240's table keeps the K360's length: an empty row after its two
-    // routing rows and one at the end.
-    const bool padded = model == kModelK240;
+    const bool padded = m.padsDataView;
     Rows rows;
     AddShared(rows, "Name", &CAudio_Channel::GetNameText);
     if (m.inputSource)

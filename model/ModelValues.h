@@ -65,6 +65,9 @@ struct CModelValues {
     bool keepsOneRoute;  // an output can never be left fed by no input
     bool colourRoutes;   // the routing buttons take green/red state colours
     bool inputSource;    // the form shows and sends the input source, and "Link"/"Unlink"
+    // The parameter table keeps the K360's length: an empty row after the
+    // routing rows and one at the end (the K240's two routing rows).
+    bool padsDataView;
     int frontLineWidth;  // characters of the front-panel lines 5 to 8
     const char* backlightTimer;  // the backlight's timed choice: "25s" goes out after 25 s
 
