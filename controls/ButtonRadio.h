@@ -1,6 +1,8 @@
 #pragma once
 // Radio button whose label is drawn white straight over the parent's
-// background, with no box of its own.
+// background, with no box of its own. Its indicator is drawn for the dark
+// face in the label's colour: an empty ring when unchecked, the ring with a
+// dot in it when checked.
 
 #include "controls/ControlId.h"
 
@@ -15,5 +17,6 @@ signals:
     // The click notice (WM_COMMAND with this control's ID), after clicked().
     void Command(int id);
 
-private:
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };

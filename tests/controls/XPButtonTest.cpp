@@ -3,6 +3,8 @@
 #include "controls/XPButton.h"
 
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "PixelProbe.h"
@@ -68,4 +70,31 @@ TEST(ButtonRadio, WhiteLabelOverTheParentsBackground)
     const QImage img = p.Grab();
     EXPECT_EQ(img.pixelColor(98, 1), kParent); // no box of its own
     EXPECT_GT(probe::CountColour(img, QColor(255, 255, 255), QRect(20, 0, 80, 20)), 0);
+}
+
+TEST(ButtonRadio, UncheckedIsAnEmptyRingAndCheckedHasALightDot)
+{
+    Panel p;
+    auto* radio = new CButtonRadio(&p.parent, 1321);
+    radio->setGeometry(0, 0, 20, 20);
+    QStyleOptionButton opt;
+    opt.initFrom(radio);
+    const QRect box = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, radio);
+    const QPoint centre = box.center();
+    auto lightness = [](QColor c) { return c.lightness(); };
+
+    for (bool enabled : {true, false}) {
+        radio->setEnabled(enabled);
+        radio->setChecked(false);
+        QImage img = p.Grab();
+        EXPECT_EQ(img.pixelColor(centre), kParent) << enabled;
+        int ring = 0;
+        for (int x = box.left(); x <= box.right(); ++x)
+            ring += lightness(img.pixelColor(x, centre.y())) > 140;
+        EXPECT_GE(ring, 2) << enabled;  // both sides of the ring
+
+        radio->setChecked(true);
+        img = p.Grab();
+        EXPECT_GT(lightness(img.pixelColor(centre)), 140) << enabled;
+    }
 }
