@@ -45,8 +45,8 @@ TEST_P(InDataDlgTest, ShowsItsModelsControlsAndOpeningOrReselectingRaisesNoFlag)
     dlg->SelectChannel(0);
     EXPECT_TRUE(RaisedFlags(image).empty());
 
-    // The K480 shows everything; the K360's narrow window the delay and its
-    // gate's threshold; the K240's the delay alone.
+    // The K480 shows everything; the K360's narrow window the delay, the
+    // source and its gate's threshold; the K240's the delay and the source.
     const bool k480 = Model() == kModelK480;
     const bool k360 = Model() == kModelK360;
     struct Row {
@@ -58,11 +58,15 @@ TEST_P(InDataDlgTest, ShowsItsModelsControlsAndOpeningOrReselectingRaisesNoFlag)
         {1311, k480},  {1312, k480}, {CInDataDlg::IDC_GATE_OFF, k480}, {CInDataDlg::IDC_GATE_ON, k480},
         {1586, k480},  {CInDataDlg::IDC_NARROW_GATE_FRAME, k360},
         {CInDataDlg::IDC_THRESHOLD, k480 || k360}, {CInDataDlg::IDC_THRESHOLD_FADER, k480 || k360},
-        {CInDataDlg::IDC_ANALOG, k480}, {CInDataDlg::IDC_DIGITAL, k480}, {1137, k480},
+        {CInDataDlg::IDC_ANALOG, true}, {CInDataDlg::IDC_DIGITAL, true}, {1137, true}, {1403, true},
         {CInDataDlg::IDC_CH_A, false}, {CInDataDlg::IDC_CH_A + 3, false},
     };
-    for (const Row& r : rows)
+    for (const Row& r : rows) {
         EXPECT_EQ(Shown(r.id), r.shown) << r.id;
+        // What is shown lies whole inside the window.
+        if (r.shown)
+            EXPECT_TRUE(dlg->rect().contains(Item(r.id)->geometry())) << r.id;
+    }
     // The platform's outer widths, less its borders.
     const int width = k480 ? 566 : k360 ? 394 : 214;
     EXPECT_EQ(dlg->size(), QSize(width, 222));

@@ -7,6 +7,8 @@
 #include "model/AudioData.h"
 #include "model/Filter.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 // The high-pass frequency of an output crossover frame, or nothing.
@@ -64,4 +66,26 @@ TEST_F(ConnectedFormTest, ConnectingClosesTheSettingsDialogsAndACrossoverTypedIn
         last = hz;
     }
     EXPECT_FALSE(hp.IsChanged());
+}
+
+TEST_F(ConnectedFormTest, K360SourceChosenInItsNarrowSettingsWindowIsKeptAndSendsNothing)
+{
+    OpenForm(kModelK360);
+    ASSERT_TRUE(Connect());
+    form->OpenInDataDlg(0);
+    CInDataDlg* dlg = form->FindInDataDlg(0);
+    ASSERT_NE(dlg, nullptr);
+    auto* digital = qobject_cast<QAbstractButton*>(dlg->GetDlgItem(CInDataDlg::IDC_DIGITAL));
+    ASSERT_NE(digital, nullptr);
+    ASSERT_TRUE(digital->isVisibleTo(dlg));
+    ASSERT_TRUE(dlg->rect().contains(digital->geometry()));
+    ASSERT_TRUE(PumpUntilIdle());
+    fake->ClearReceived();
+
+    QTest::mouseClick(digital, Qt::LeftButton);
+    EXPECT_TRUE(digital->isChecked());
+    EXPECT_EQ(form->m_pAudio->GetInputSource(), 1);
+    ASSERT_TRUE(PumpUntilIdle());
+    for (const QByteArray& f : Sent())
+        EXPECT_TRUE(IsMeterPoll(std::vector<std::uint8_t>(f.begin(), f.end()))) << f.toHex(' ').toStdString();
 }

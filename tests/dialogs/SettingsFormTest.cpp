@@ -88,15 +88,9 @@ TEST_P(SettingsFormTest, InputSourceChosenInADialogIsKeptAndOnTheK480ShownInTheO
     CInDataDlg* b = form->FindInDataDlg(1);
     ASSERT_TRUE(a && b);
     auto* digital = qobject_cast<QAbstractButton*>(a->GetDlgItem(CInDataDlg::IDC_DIGITAL));
-    if (Values().inputSource) {
-        QTest::mouseClick(digital, Qt::LeftButton);
+    QTest::mouseClick(digital, Qt::LeftButton);
+    if (Values().inputSource)
         EXPECT_EQ(form->DisplayButton(Info().inputSourceDisplay).text(), "Digital");
-    } else {
-        // Outside the smaller models' window: only code reaches the choice.
-        ASSERT_FALSE(digital->isVisibleTo(a));
-        digital->setChecked(true);
-        a->OnSourceDigital();
-    }
     EXPECT_EQ(Image().GetInputSource(), 1);
     EXPECT_EQ(qobject_cast<QAbstractButton*>(b->GetDlgItem(CInDataDlg::IDC_DIGITAL))->isChecked(),
               Values().inputSource);
