@@ -89,8 +89,9 @@ TEST_P(SettingsFormTest, InputSourceChosenInADialogIsKeptAndOnTheK480ShownInTheO
     ASSERT_TRUE(a && b);
     auto* digital = qobject_cast<QAbstractButton*>(a->GetDlgItem(CInDataDlg::IDC_DIGITAL));
     QTest::mouseClick(digital, Qt::LeftButton);
-    if (Values().inputSource)
+    if (Values().inputSource) {
         EXPECT_EQ(form->DisplayButton(Info().inputSourceDisplay).text(), "Digital");
+    }
     EXPECT_EQ(Image().GetInputSource(), 1);
     EXPECT_EQ(qobject_cast<QAbstractButton*>(b->GetDlgItem(CInDataDlg::IDC_DIGITAL))->isChecked(),
               Values().inputSource);

@@ -74,4 +74,4 @@ TEST_P(TextRoomTest, TheLongestTextOfEachFieldShowsWhole)
                 COutDataDlg::IDC_RATIO);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, TextRoomTest, ::testing::Values(kModelForms[0]), ModelFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, TextRoomTest, ::testing::Values(*FindModelForm(kModelK480)), ModelFormName);
