@@ -3,7 +3,7 @@
 
 #include "DeviceDialogFixture.h"
 
-#include "app/Dialog.h"
+#include "frame/Dialog.h"
 #include "dialogs/OutDataDlg.h"
 
 #include <QLineEdit>
