@@ -4,6 +4,7 @@
 #include "controls/FStatic.h"
 #include "controls/NumType.h"
 #include "model/AudioData.h"
+#include "model/BandGainScale.h"
 #include "model/Filter.h"
 #include "model/ModelValues.h"
 #include "model/ValueLimits.h"
@@ -17,11 +18,8 @@ namespace {
 const QColor kOnFace(0, 141, 12);
 const QColor kOffFace(187, 47, 35);
 
-constexpr int kZeroGainIndex = 300;      // 0 dB: the band is bypassed
 constexpr int kLowShelfMaxFreq = 20000;  // a low shelf never lies above it
 constexpr int kFreqKnobSteps = 240;      // knob step k: 10 * 3000^(k / 240) Hz
-constexpr double kGainStepDb = 0.1;  // gain field: index * 0.1 - 30.0 dB
-constexpr double kGainOffsetDb = 30.0;
 
 const QString kOn = QStringLiteral("On");
 const QString kOff = QStringLiteral("OFF");
@@ -140,11 +138,11 @@ void CEQDlg::SetupControls()
         b.m_editQ.SetType(qType);
 
         b.m_spinGain.SetBuddy(&b.m_editGain);
-        b.m_spinGain.SetRange(0, ValueLimits::kMaxGainIndex);
-        b.m_editGain.SetStep(kGainStepDb);
-        b.m_editGain.SetOffset(kGainOffsetDb);
+        b.m_spinGain.SetRange(0, BandGainScale::kMaxIndex);
+        b.m_editGain.SetStep(BandGainScale::kStepDb);
+        b.m_editGain.SetOffset(BandGainScale::kOffsetDb);
         b.m_editGain.SetType(NUMTYPE_SCALED);
-        b.m_knobGain.SetRange(0, ValueLimits::kMaxGainIndex, false);
+        b.m_knobGain.SetRange(0, BandGainScale::kMaxIndex, false);
 
         b.m_btnOff.SetTextColors(Qt::white, Qt::white);
         b.m_btnOff.SetColors(kOnFace, kOffFace);
@@ -271,7 +269,7 @@ void CEQDlg::OnBypassToggle(int band)
     CEQBand& b = Band(band);
     const int g = f->GetGainIndex();
     // The click has flipped the button; the state is set here explicitly.
-    if (g == kZeroGainIndex) {
+    if (g == BandGainScale::kZeroDbIndex) {
         // A band at 0 dB stays off; the filter is not touched.
         b.m_btnOff.SetState(0);
         return;
@@ -284,7 +282,7 @@ void CEQDlg::OnBypassToggle(int band)
     } else {
         ShowOn(b, false);
         ShowBypassedGain(b);
-        b.m_knobGain.SetValue(kZeroGainIndex);
+        b.m_knobGain.SetValue(BandGainScale::kZeroDbIndex);
     }
     // The filter keeps its gain; only the bypass flag changes.
     f->SetBypass(wasBypassed ? 0 : 1);
@@ -396,7 +394,7 @@ void CEQDlg::ApplyGain(int band, int g)
         return;
     CEQBand& b = Band(band);
     // 0 dB bypasses the band, any other gain switches it on.
-    ShowOn(b, g != kZeroGainIndex);
+    ShowOn(b, g != BandGainScale::kZeroDbIndex);
     f->SetGainIndex(g);
     b.m_spinGain.SetPos(g);
     b.m_knobGain.SetValue(g);

@@ -3,13 +3,13 @@
 #include "app/ModelView.h"
 #include "controls/FStatic.h"
 #include "model/AudioData.h"
+#include "model/BandGainScale.h"
 #include "model/Filter.h"
 #include "model/ModelValues.h"
 
 namespace {
 
 constexpr int kInputs = 4;  // CH A to CH D
-constexpr int kCentreGain = 300;
 
 }  // namespace
 
@@ -60,5 +60,5 @@ int CInEQDlg::ShownBands() const
 
 int CInEQDlg::RefreshedGainKnob(const CFilter& band) const
 {
-    return band.GetBypass() ? kCentreGain : band.GetGainIndex();
+    return band.GetBypass() ? BandGainScale::kZeroDbIndex : band.GetGainIndex();
 }

@@ -1,5 +1,6 @@
 // The device image's channel frames: whole channels and parameter groups.
 #include "link/ImageFrame.h"
+#include "link/WireScale.h"
 
 #include "model/Filter.h"
 
@@ -7,13 +8,12 @@
 
 using image_frame::Packet;
 using image_frame::PutBand;
-using image_frame::WireGain;
 
 void image_frame::PutBand(wire::CFramePayload& p, const CFilter& band, int model)
 {
     p.Put16(band.GetFrequency());
-    p.Put16(band.GetBypass() ? 600 : band.GetGainIndex() + 300);
-    p.Put16(band.GetBandwidthIndex() * GetModelValues(model).wireBandwidthStep);
+    p.Put16(wire::BandGainToWire(band.GetGainIndex(), band.GetBypass() != 0));
+    p.Put16(wire::BandwidthToWire(model, band.GetBandwidthIndex()));
     p.Put8(band.GetSlopeByte()).Put8(band.GetTypeByte());
 }
 
@@ -35,7 +35,8 @@ void PutName(wire::CFramePayload& p, const CAudio_Channel& ch)
 
 void PutLevel(wire::CFramePayload& p, const CAudio_Channel& ch, int model)
 {
-    p.Put8(ch.GetMute()).Put8(ch.GetPolarity()).Put16(WireGain(model, ch.GetGain())).Put16(static_cast<int>(ch.GetDelay()));
+    p.Put8(ch.GetMute()).Put8(ch.GetPolarity());
+    p.Put16(wire::ChannelGainToWire(model, ch.GetGain())).Put16(static_cast<int>(ch.GetDelay()));
 }
 
 // Both crossovers; a group frame carries the frequency released so far, the

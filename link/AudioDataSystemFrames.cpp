@@ -1,5 +1,6 @@
 // The device image's frames of system commands, requests and the meter poll.
 #include "link/ImageFrame.h"
+#include "model/ModelValues.h"
 
 #include <algorithm>
 #include <string>

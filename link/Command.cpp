@@ -1,6 +1,7 @@
 #include "link/Command.h"
 
 #include "link/LinkOwner.h"
+#include "model/BandGainScale.h"
 #include "model/DataDefine.h"
 #include "model/Message.h"
 #include "model/ModelValues.h"
@@ -23,7 +24,7 @@ void SetRecordDefaults(ProgramRecord& program)
         ch.delay = 0;
         ch.gain = static_cast<std::uint16_t>(GetModelValues(kModelK480).zeroDbGain);
         for (int i = 0; i < 6; ++i)
-            ch.bands[i] = BandRecord{1000, 300, 0, 0, 0};
+            ch.bands[i] = BandRecord{1000, BandGainScale::kZeroDbIndex, 0, 0, 0};
     };
     for (InChannelRecord& in : program.inputs)
         common(in);

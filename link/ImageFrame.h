@@ -1,11 +1,10 @@
 #pragma once
 // What the device image's frame builders share: the frame addressed to the
-// image's device, and the wire forms of its values.
+// image's device, and one band's wire form.
 
 #include "link/SendData.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
-#include "model/ModelValues.h"
 
 #include <memory>
 
@@ -32,14 +31,7 @@ inline std::unique_ptr<CSendData> Packet(const CAudio_Data& image, std::uint8_t 
     return Packet(Header(image, direction, slot, area, code, group), payload);
 }
 
-// Channel gain: 0 dB is 1100 on every model.
-inline int WireGain(int model, int gain)
-{
-    return gain + GetModelValues(model).wireGainOffset;
-}
-
-// One EQ band: frequency, gain (600, flat, when bypassed), bandwidth (on the
-// fine scale: the coarse models' steps count 5 each), slope, type.
+// One EQ band: frequency, gain, bandwidth, slope, type (link/WireScale.h).
 void PutBand(wire::CFramePayload& p, const CFilter& band, int model);
 
 }  // namespace image_frame

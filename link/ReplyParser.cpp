@@ -1,6 +1,7 @@
 #include "link/ReplyParser.h"
 
 #include "link/WireFrame.h"
+#include "link/WireScale.h"
 
 #include "model/ModelValues.h"
 #include "model/ValueLimits.h"
@@ -47,18 +48,12 @@ T Limit(int v, int lo, int hi)
 
 std::uint8_t Flag(int v) { return v != 0 ? 1 : 0; }
 
-int GainCode(int raw, int model, int gainMax)
-{
-    return std::clamp(raw - GetModelValues(model).wireGainOffset, 0, gainMax);
-}
-
 BandRecord ReadBand(CFieldReader& r, int model)
 {
     BandRecord b;
-    const CModelValues& values = GetModelValues(model);
     b.frequency = Limit<std::int16_t>(r.U16(), kMinFreq, kMaxFreq);
-    b.gainIndex = Limit<std::uint16_t>(r.U16() - 300, 0, kMaxGainIndex);
-    b.bandwidthIndex = Limit<std::uint16_t>(r.U16() / values.wireBandwidthStep, 0, values.bandwidthMax);
+    b.gainIndex = static_cast<std::uint16_t>(wire::BandGainFromWire(r.U16()));
+    b.bandwidthIndex = static_cast<std::uint16_t>(wire::BandwidthFromWire(model, r.U16()));
     b.slope = Limit<std::uint8_t>(r.U8(), 0, kMaxShelfSlope);
     b.type = Limit<std::uint8_t>(r.U8(), 0, kMaxBandType);
     return b;
@@ -81,7 +76,7 @@ void ReadChannelHead(CFieldReader& r, int model, int gainMax, Record& rec)
         band = ReadBand(r, model);
     rec.mute = Flag(r.U8());
     rec.polarity = Flag(r.U8());
-    rec.gain = static_cast<std::uint16_t>(GainCode(r.U16(), model, gainMax));
+    rec.gain = static_cast<std::uint16_t>(wire::ChannelGainFromWire(model, r.U16(), gainMax));
     rec.delay = static_cast<std::uint16_t>(std::min(r.U16(), static_cast<int>(GetModelValues(model).delayMax)));
 }
 

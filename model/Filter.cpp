@@ -3,6 +3,7 @@
 #include "model/Filter.h"
 
 #include "model/Archive.h"
+#include "model/BandGainScale.h"
 #include "model/TextFormat.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void LoadField(CArchive& ar, Field& field)
 
 int CFilter::GetGainIndex() const
 {
-    return TruncToInt((m_dGain + 30) * 100 / 10 + 0.5);
+    return BandGainScale::DbToIndex(m_dGain);
 }
 
 int CFilter::BandwidthToIndex(double octaves, int qMode)
@@ -144,8 +145,8 @@ void CFilter::SetFamily(int family)
 
 void CFilter::SetGainIndex(int index)
 {
-    m_dGain = index * 0.1 - 30;
-    m_bBypass = index == 300;
+    m_dGain = BandGainScale::IndexToDb(index);
+    m_bBypass = index == BandGainScale::kZeroDbIndex;
     if (m_bEQBand)
         CalcEQHandle();
     CalcCurve();

@@ -73,7 +73,7 @@ public:
     int IsEQBand() const { return m_bEQBand; }
     int GetQMode() const { return m_nQMode; }
     int IsChanged() const { return m_bChanged; }
-    // 0..450, 0.1 dB per step, 300 = 0 dB.
+    // The gain on the band-gain scale (model/BandGainScale.h).
     int GetGainIndex() const;
     // Steps of the Q mode from 0.05 octave, within the Q mode's table.
     int GetBandwidthIndex() const;

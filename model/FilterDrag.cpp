@@ -2,6 +2,8 @@
 // the plot's size; the plot starts at (35, 10) in the graph's client area.
 #include "model/Filter.h"
 
+#include "model/BandGainScale.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -93,16 +95,16 @@ bool CFilter::DragEQHandle(CPoint point)
     int freq = XToFreq(x, w);
     if (m_nType == FILTER_LOW_SHELF && freq > 20000)
         freq = 20000;
-    m_dGain = std::clamp(YToGain(y, h), -30.0, 15.0);
+    m_dGain = std::clamp(YToGain(y, h), BandGainScale::kMinDb, BandGainScale::kMaxDb);
     const int index = GetGainIndex();
     const bool changed = freq != oldFreq || index != oldIndex;
     m_nFreq = freq;
     if (changed)
         m_bChanged = 1;
 
-    // Snap to the gain index's 0.1 dB step; bypass exactly at index 300.
-    m_dGain = index * 0.1 - 30;
-    m_bBypass = index == 300;
+    // Snap to the gain index's step; bypassed exactly at 0 dB.
+    m_dGain = BandGainScale::IndexToDb(index);
+    m_bBypass = index == BandGainScale::kZeroDbIndex;
     // Recompute only when the band really moved: a drag calls this on every
     // mouse move.
     if (m_nFreq != oldFreq || m_dGain != oldGain || m_bBypass != oldBypass) {

@@ -1,6 +1,7 @@
 // Holding a filter read from a program file to the processor's ranges.
 #include "model/Filter.h"
 
+#include "model/BandGainScale.h"
 #include "model/ValueLimits.h"
 
 #include <cmath>
@@ -17,7 +18,7 @@ bool CFilter::HoldLoaded(int bandNumber, int crossoverType)
     const bool crossover = crossoverType >= 0;
     m_nType = crossover ? crossoverType : Hold(m_nType, 0, kMaxBandType);
     m_nFreq = Hold(m_nFreq, kMinFreq, kMaxFreq);
-    m_dGain = Hold(m_dGain, kMinBandGain, kMaxBandGain);
+    m_dGain = Hold(m_dGain, BandGainScale::kMinDb, BandGainScale::kMaxDb);
     m_dBandwidth = Hold(m_dBandwidth, kMinBandwidth, kMaxBandwidth);
     m_nFamily = Hold(m_nFamily, 0, kMaxFamily);
     m_nSlope = Hold(m_nSlope, 0, crossover ? kMaxXoverSlope : kMaxShelfSlope);

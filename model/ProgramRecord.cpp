@@ -1,5 +1,6 @@
 #include "model/ProgramRecord.h"
 
+#include "model/BandGainScale.h"
 #include "model/ModelValues.h"
 #include "model/ValueLimits.h"
 
@@ -19,7 +20,7 @@ BandRecord ClampedBand(const BandRecord& band, int model)
     using namespace ValueLimits;
     BandRecord b = band;
     b.frequency = std::clamp<std::int16_t>(b.frequency, kMinFreq, kMaxFreq);
-    b.gainIndex = std::min<std::uint16_t>(b.gainIndex, kMaxGainIndex);
+    b.gainIndex = std::min<std::uint16_t>(b.gainIndex, BandGainScale::kMaxIndex);
     b.bandwidthIndex = std::min<std::uint16_t>(b.bandwidthIndex, GetModelValues(model).bandwidthMax);
     b.slope = std::min<std::uint8_t>(b.slope, kMaxShelfSlope);
     b.type = std::min<std::uint8_t>(b.type, kMaxBandType);

@@ -16,7 +16,7 @@
 // One EQ band in the device's form.
 struct BandRecord {
     std::int16_t frequency = 0;        // Hz
-    std::uint16_t gainIndex = 0;       // 0 to 450, 300 = 0 dB
+    std::uint16_t gainIndex = 0;       // on the band-gain scale (model/BandGainScale.h)
     std::uint16_t bandwidthIndex = 0;  // 0 to 295 (K480), 0 to 59 (K360, K240)
     std::uint8_t slope = 0;
     std::uint8_t type = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // The ranges a processor's own values lie in on every model (the ranges that
-// differ by model are in model/ModelValues.h). Values that come from outside
-// the program (replies, files) are held to them, so nothing reaches a table
-// or the processor that the processor itself would never report.
+// differ by model are in model/ModelValues.h, the band gain's in
+// model/BandGainScale.h). Values that come from outside the program (replies,
+// files) are held to them, so nothing reaches a table or the processor that
+// the processor itself would never report.
 
 #include <algorithm>
 
@@ -10,9 +11,6 @@ namespace ValueLimits {
 
 inline constexpr int kMinFreq = 10;     // Hz, filters and crossovers
 inline constexpr int kMaxFreq = 30000;
-inline constexpr int kMaxGainIndex = 450;  // EQ band gain index, 300 = 0 dB
-inline constexpr double kMinBandGain = -30.0;  // dB, gain index 0
-inline constexpr double kMaxBandGain = 15.0;   // dB, gain index 450
 inline constexpr double kMinBandwidth = 0.05;  // octaves, on every model
 inline constexpr double kMaxBandwidth = 3.00;
 inline constexpr int kMaxBandType = 2;    // peaking, low shelf, high shelf

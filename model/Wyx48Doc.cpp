@@ -2,6 +2,7 @@
 
 #include "model/Archive.h"
 #include "model/AudioInData.h"
+#include "model/BandGainScale.h"
 #include "model/ModelValues.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ template <class Record>
 void FillChannelDefaults(Record& r)
 {
     for (BandRecord& band : r.bands)
-        band = BandRecord{1000, 300, 0, 0, 0};
+        band = BandRecord{1000, BandGainScale::kZeroDbIndex, 0, 0, 0};
     r.mute = 1;
     r.polarity = 1;
     r.delay = 0;
