@@ -1,10 +1,11 @@
 // Starts a simulated processor on a pseudo-terminal and prints the terminal's
 // path, so the program can be connected to it without hardware:
 //
-//   build/tools/fake-processor --model K480 --id 1 [--also 12:K360] &
+//   build/tools/fake-processor --model K480 --id 1 &
 //   TONVEL_EXTRA_PORTS=/dev/pts/N build/app/tonvel
 //
-// It runs until interrupted.
+// It runs until interrupted. An argument it does not know stops it with a
+// short usage text and exit status 2.
 
 #include "fake/FakeProcessor.h"
 #include "model/ModelValues.h"
@@ -16,6 +17,16 @@
 #include <cstdio>
 
 namespace {
+
+const char kUsage[] =
+    "usage: fake-processor [--model K480|K360|K240] [--id 1-250] [--also ID:MODEL]... [--paced] [-v]\n"
+    "       fake-processor --help\n";
+
+int Refuse(const QString& why)
+{
+    std::fprintf(stderr, "fake-processor: %s\n%s", qPrintable(why), kUsage);
+    return 2;
+}
 
 // A model by its name ("K480") or its code ("1"); 0 for neither.
 int ParseModel(const QString& text)
@@ -46,15 +57,20 @@ int main(int argc, char** argv)
                                      "e.g. 12:K360. May be repeated.",
                                      "id:model");
     parser.addOptions({modelOpt, idOpt, pacedOpt, verboseOpt, alsoOpt});
-    parser.process(app);
+    // Anything not an option (such as a bracketed "[--also" copied from a
+    // usage line) is refused too, so that nothing is silently ignored.
+    if (!parser.parse(app.arguments()))
+        return Refuse(parser.errorText());
+    if (parser.isSet("help"))
+        parser.showHelp();
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(QStringLiteral("unknown argument '%1'").arg(parser.positionalArguments().constFirst()));
 
     const int model = ParseModel(parser.value(modelOpt));
     bool idOk = false;
     const int id = parser.value(idOpt).toInt(&idOk);
-    if (model == 0 || !idOk || id < 1 || id > 250) {
-        std::fprintf(stderr, "fake-processor: give a model K480, K360 or K240 and an ID 1 to 250\n");
-        return 2;
-    }
+    if (model == 0 || !idOk || id < 1 || id > 250)
+        return Refuse(QStringLiteral("give a model K480, K360 or K240 and an ID 1 to 250"));
 
     CFakeProcessor processor(model, id);
     if (!processor.Start()) {
@@ -66,10 +82,8 @@ int main(int argc, char** argv)
         bool ok = false;
         const int otherId = parts.value(0).toInt(&ok);
         const int otherModel = ParseModel(parts.value(1));
-        if (parts.size() != 2 || !ok || otherId < 1 || otherId > 250 || otherModel == 0 || otherId == id) {
-            std::fprintf(stderr, "fake-processor: --also takes ID:MODEL, another ID 1 to 250 and K480, K360 or K240\n");
-            return 2;
-        }
+        if (parts.size() != 2 || !ok || otherId < 1 || otherId > 250 || otherModel == 0 || otherId == id)
+            return Refuse(QStringLiteral("--also takes ID:MODEL, another ID 1 to 250 and K480, K360 or K240"));
         processor.AnswerProbesAs(otherId, otherModel);
     }
     processor.SetPaced(parser.isSet(pacedOpt));
