@@ -159,7 +159,19 @@ void CPrinterJob::OnFilePrint()
     if (printer.pageOrder() == QPrinter::LastPageFirst)
         std::swap(first, last);
 
-    bool ok = PrintPages(dc, info, first, last);
+    // A PDF (or any printer that cannot make copies itself) gets the copies
+    // the dialog asked for in the document: collated as whole runs of the
+    // range, else each page as often in a row.
+    const bool copiesHere = !printer.supportsMultipleCopies();
+    const int copies = copiesHere ? std::max(1, printer.copyCount()) : 1;
+    bool ok = true;
+    bool firstPage = true;
+    if (copies == 1 || printer.collateCopies()) {
+        for (int c = 0; c < copies && ok; ++c)
+            ok = PrintPages(dc, info, first, last, 1, firstPage);
+    } else {
+        ok = PrintPages(dc, info, first, last, copies, firstPage);
+    }
     if (!ok)
         printer.abort();
     ok = dc.isActive() && dc.end() && ok;
@@ -174,28 +186,30 @@ void CPrinterJob::OnFilePrint()
     }
 }
 
-bool CPrinterJob::PrintPages(QPainter& dc, CPrintInfo& info, int first, int last)
+bool CPrinterJob::PrintPages(QPainter& dc, CPrintInfo& info, int first, int last, int times, bool& firstPage)
 {
     QPrinter& printer = info.Printer();
     const int step = last < first ? -1 : 1;
-    bool firstPage = true;
     for (int page = first; page != last + step; page += step) {
         info.m_nCurPage = page;
         OnPrepareDC(info);
         if (!info.m_bContinuePrinting)
             break;
-        SetDrawRect(info);
-        // The document's first page is started with it.
-        if (!firstPage && !printer.newPage())
-            return false;
-        firstPage = false;
-        dc.save();
-        OnPrint(dc, info);
-        if (!dc.isActive() || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-            return false;
-        dc.restore();
-        if (!PrinterAbortProc())
-            return false;
+        for (int t = 0; t < times; ++t) {
+            SetDrawRect(info);
+            // The document's first page is started with it.
+            if (!firstPage && !printer.newPage())
+                return false;
+            firstPage = false;
+            dc.save();
+            OnPrint(dc, info);
+            if (!dc.isActive() || printer.printerState() == QPrinter::Error
+                || printer.printerState() == QPrinter::Aborted)
+                return false;
+            dc.restore();
+            if (!PrinterAbortProc())
+                return false;
+        }
     }
     return true;
 }

@@ -67,8 +67,10 @@ private:
     // Lets the program handle what waits for it between pages; false when
     // the program is told to quit meanwhile, which aborts the job.
     bool PrinterAbortProc();
-    // Prints the pages first to last (step +1 or -1); false when one fails.
-    bool PrintPages(QPainter& dc, CPrintInfo& info, int first, int last);
+    // Prints the pages first to last (step +1 or -1), each `times` times in
+    // a row; firstPage tells whether the document has no page yet. False
+    // when one fails.
+    bool PrintPages(QPainter& dc, CPrintInfo& info, int first, int last, int times, bool& firstPage);
 
     bool m_bQuitSeen = false;
 };

@@ -226,6 +226,46 @@ TEST_F(ListCtrlPrintTest, ChosenPageRangePrintsOnlyThosePagesWithTheFullCount)
     }
 }
 
+TEST_F(ListCtrlPrintTest, PdfKeepsTheDialogsCopiesAndReverseOrder)
+{
+    Fill(73);
+    const int perPage = PrintAll();
+    const int pages = 73 / perPage + 1;
+    ASSERT_GE(pages, 3);
+    const int n = pages;
+    struct Case {
+        const char* what;
+        int copies;
+        bool collate, reverse;
+        int from, to;  // 0: all pages
+        std::vector<int> printed;
+    } cases[] = {
+        {"two collated copies", 2, true, false, 2, 3, {2, 3, 2, 3}},
+        {"two copies, not collated", 2, false, false, 2, 3, {2, 2, 3, 3}},
+        {"reverse order", 1, true, true, 0, 0, {}},
+        {"reverse, two collated copies of a range", 2, true, true, 1, 2, {2, 1, 2, 1}},
+        {"reverse, two copies not collated", 2, false, true, 2, 3, {3, 3, 2, 2}},
+    };
+    for (Case& c : cases) {
+        if (c.printed.empty())
+            for (int p = n; p >= 1; --p)
+                c.printed.push_back(p);
+        m_dialogs.Range(c.from, c.to);
+        m_dialogs.m_onDialog = [&c](QPrinter& p) {
+            p.setCopyCount(c.copies);
+            p.setCollateCopies(c.collate);
+            p.setPageOrder(c.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        };
+        PrintAll();
+        ASSERT_EQ(PdfReader::Pages(m_strFile), static_cast<int>(c.printed.size())) << c.what;
+        for (size_t i = 0; i < c.printed.size(); ++i)
+            EXPECT_TRUE(PdfReader::Text(m_strFile, static_cast<int>(i) + 1)
+                            .contains(QStringLiteral("Page %1 of %2").arg(c.printed[i]).arg(n)))
+                << c.what << ", sheet " << i + 1;
+    }
+    EXPECT_THAT(m_messages.Texts(), IsEmpty());
+}
+
 TEST_F(ListCtrlPrintTest, NothingToPrintOrACancelledDialogPrintsNothingAndSaysNothing)
 {
     struct Case {
