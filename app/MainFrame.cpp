@@ -7,6 +7,7 @@
 #include "frame/ChildFrame.h"
 #include "frame/DocTemplate.h"
 #include "frame/Document.h"
+#include "frame/ScreenFit.h"
 #include "frame/View.h"
 #include "model/Message.h"
 
@@ -51,9 +52,13 @@ bool CMainFrame::LoadFrame()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(CWyx48App::kTitle);
     setWindowIcon(QIcon(BitmapStore::Load(128)));
-    // Neither resized nor maximised.
+    // Neither resized nor maximised. The size is the client's, whatever frame
+    // the window manager adds; on a screen too small for it the window is cut
+    // to the screen and the form scrolls in it.
     setFixedSize(kWidth, kHeight);
     move(0, 0);
+    new CScreenFit(
+        *this, [] { return QSize(kWidth, kHeight); }, [this](const QSize& client) { setFixedSize(client); });
     BuildMenus();
     BuildAccelerators();
     ShowMenu();

@@ -28,7 +28,9 @@ function(tonvel_layer target)
 endfunction()
 
 # One GoogleTest executable per test folder. Widget tests get a main that makes a
-# QApplication on the offscreen platform.
+# QApplication on the offscreen platform, with a screen large enough for every
+# window of the program.
+set(TONVEL_OFFSCREEN_SCREEN ${CMAKE_SOURCE_DIR}/tests/support/OffscreenScreen.json)
 function(tonvel_test target dir)
   cmake_parse_arguments(T "QTMAIN" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -50,6 +52,7 @@ function(tonvel_test target dir)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest ${main_lib})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_compile_definitions(${target} PRIVATE TONVEL_OFFSCREEN_SCREEN="${TONVEL_OFFSCREEN_SCREEN}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${TONVEL_OFFSCREEN_SCREEN}")
 endfunction()

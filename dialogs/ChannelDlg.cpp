@@ -59,7 +59,9 @@ void CChannelDlg::SetupStatics()
 
 void CChannelDlg::BlockNotices()
 {
-    for (QObject* child : children())
+    // Every control, also those in the scroll area of a dialog cut to its
+    // screen.
+    for (QObject* child : findChildren<QObject*>())
         child->blockSignals(true);
 }
 

@@ -3,11 +3,13 @@
 #include "frame/CommandIds.h"
 #include "frame/DialogTemplate.h"
 #include "frame/PreTranslate.h"
+#include "frame/ScreenFit.h"
 #include "frame/TemplateLoader.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
 
 namespace {
 CDialog::OwnerLookup& DefaultOwner()
@@ -27,6 +29,9 @@ CDialog::CDialog(int templateId, QWidget* parent)
       m_nTemplateId(templateId),
       m_pPreTranslate(new CPreTranslate(*this, [this](QEvent* e) { return PreTranslateMessage(e); }))
 {
+    new CScreenFit(
+        *this, [this] { return m_pContent ? m_pContent->size() : size(); },
+        [this](const QSize& client) { ScrollContent(client); });
 }
 
 bool CDialog::Build()
@@ -38,10 +43,16 @@ bool CDialog::Build()
     if (!TemplateLoader::Build(*this, m_nTemplateId, dx))
         return false;
     m_bBuilt = true;
-    if (const CDlgTemplate* tpl = CDlgTemplate::Find(m_nTemplateId))
-        for (const CDlgItemTemplate& item : tpl->items)
-            if (item.cls == QLatin1String("button") && item.HasStyle(QStringLiteral("default")))
-                m_nDefaultId = item.id;
+    const CDlgTemplate* tpl = CDlgTemplate::Find(m_nTemplateId);
+    for (const CDlgItemTemplate& item : tpl->items)
+        if (item.cls == QLatin1String("button") && item.HasStyle(QStringLiteral("default")))
+            m_nDefaultId = item.id;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (tpl->HasStyle(QStringLiteral("caption")))
+        flags |= Qt::WindowTitleHint;
+    if (tpl->HasStyle(QStringLiteral("sysmenu")))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
     if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(wm::IDOK)))
         connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
     if (auto* cancel = qobject_cast<QAbstractButton*>(GetDlgItem(wm::IDCANCEL)))
@@ -80,7 +91,37 @@ bool CDialog::Create(QWidget* parent)
 
 QWidget* CDialog::GetDlgItem(int id) const
 {
-    return TemplateLoader::GetDlgItem(*this, id);
+    const QWidget& host = m_pContent ? *m_pContent : static_cast<const QWidget&>(*this);
+    return TemplateLoader::GetDlgItem(host, id);
+}
+
+void CDialog::ScrollContent(const QSize& client)
+{
+    if (!m_pContent) {
+        // The controls keep their places, their shown or hidden state and
+        // their focus order (they stay in this window).
+        auto* content = new QWidget;
+        content->setFixedSize(size());
+        const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* w : controls) {
+            if (w->isWindow())
+                continue;
+            const bool hidden = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+            const QRect place = w->geometry();
+            w->setParent(content);
+            w->setGeometry(place);
+            if (!hidden)
+                w->show();
+        }
+        m_pScroll = new QScrollArea(this);
+        m_pScroll->setFrameShape(QFrame::NoFrame);
+        m_pScroll->setFocusPolicy(Qt::NoFocus);
+        m_pScroll->setWidget(content);
+        m_pScroll->show();
+        m_pContent = content;
+    }
+    setFixedSize(client);
+    m_pScroll->setGeometry(rect());
 }
 
 void CDialog::OnOK()

@@ -6,6 +6,11 @@
 // Return and Enter press the template's default button, whatever its class,
 // and do nothing when it has none; Esc is the close box. A modal dialog
 // without a parent borrows the application's main window for its run.
+//
+// Its title bar has the template's caption and, with a system menu, a close
+// box; never a minimise or maximise button. Shown, it stays inside its
+// screen (ScreenFit.h): a dialog larger than the screen is cut to it and its
+// controls move into a scroll area, all of them still reachable.
 
 #include "frame/DataExchange.h"
 
@@ -14,6 +19,7 @@
 #include <functional>
 
 class CPreTranslate;
+class QScrollArea;
 
 class CDialog : public QDialog {
     Q_OBJECT
@@ -55,9 +61,14 @@ private:
     bool Build();
     // Clicks the template's default button when it is there to be pressed.
     void PressDefaultButton();
+    // Takes the client size given, the controls scrolling in it.
+    void ScrollContent(const QSize& client);
 
     int m_nTemplateId;
     int m_nDefaultId = 0;  // the template's default button, 0 for none
     bool m_bBuilt = false;
     CPreTranslate* m_pPreTranslate;
+    // The controls' parent once the dialog is cut to its screen, else null.
+    QWidget* m_pContent = nullptr;
+    QScrollArea* m_pScroll = nullptr;
 };

@@ -104,12 +104,6 @@ void SetHostShape(QWidget& host, const CDlgTemplate& tpl)
         host.resize(host.size().expandedTo(px));
         return;
     }
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if (tpl.HasStyle(QStringLiteral("caption")))
-        flags |= Qt::WindowTitleHint;
-    if (tpl.HasStyle(QStringLiteral("sysmenu")))
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    host.setWindowFlags(flags);
     host.setWindowTitle(tpl.caption);
     host.setFixedSize(px);
 }

@@ -4,7 +4,11 @@
 #include "controls/StateButton.h"
 #include "dialogs/OutDataDlg.h"
 
+#include "frame/ScreenFit.h"
+
 #include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -291,6 +295,43 @@ TEST_P(OutDataDlgTest, EnterAndEscCommitAndCloseNothingAndTabStaysPut)
     QTest::mouseClick(&threshold, Qt::LeftButton);
     QTest::keyClick(&threshold, Qt::Key_Tab);
     EXPECT_TRUE(threshold.hasFocus());
+}
+
+TEST_P(OutDataDlgK480Test, CutToANarrowScreenItsModeGroupScrollsIntoReachAndWorks)
+{
+    Compressor(20, 2);
+    Open(0);
+    const QSize full = dlg->size();
+    EXPECT_EQ(dlg->findChild<QScrollArea*>(), nullptr);  // it fits the test's screen
+
+    const QRect area(0, 0, 1280, 800);
+    dlg->findChild<CScreenFit*>()->FitInto(area);
+    EXPECT_TRUE(area.contains(dlg->frameGeometry()));
+    EXPECT_EQ(dlg->frameGeometry().width(), 1280);
+    auto* scroll = dlg->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget()->size(), full);
+    QCoreApplication::processEvents();
+    // Only across: the whole height shows.
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_GE(scroll->viewport()->height(), full.height());
+
+    QAbstractButton& limit = *Item<QAbstractButton>(COutDataDlg::IDC_LIMIT);
+    auto inView = [&](QWidget& w) {
+        const QRect r(w.mapTo(scroll->viewport(), QPoint(0, 0)), w.size());
+        return scroll->viewport()->rect().contains(r);
+    };
+    EXPECT_FALSE(inView(limit));
+    QScrollBar* across = scroll->horizontalScrollBar();
+    QTest::mouseClick(across, Qt::LeftButton, {}, QPoint(across->width() - 30, across->height() / 2));
+    while (across->value() < across->maximum() && !inView(limit))
+        QTest::mouseClick(across, Qt::LeftButton, {}, QPoint(across->width() - 30, across->height() / 2));
+    ASSERT_TRUE(inView(limit));
+    Click(COutDataDlg::IDC_LIMIT);
+    EXPECT_EQ(Out(0).GetCompMode(), 0);
+    // The shown controls are still the dialog's, the hidden ones stay hidden.
+    EXPECT_TRUE(Shown(COutDataDlg::IDC_ROUTE_1 + 3));
+    EXPECT_EQ(Item(COutDataDlg::IDC_ROUTE_1)->parentWidget(), scroll->widget());
 }
 
 FOR_EVERY_MODEL(OutDataDlgTest);

@@ -1,12 +1,16 @@
 // main() for test executables that need a QApplication (widgets, timers,
-// queued calls). Runs on the offscreen platform unless told otherwise.
+// queued calls). Runs on the offscreen platform unless told otherwise, with
+// one screen of 1920 x 1200 (OffscreenScreen.json): the platform's own
+// default screen is smaller than some of the program's windows, which would
+// then be cut to it.
 #include <QApplication>
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TONVEL_OFFSCREEN_SCREEN);
     ::testing::InitGoogleMock(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
