@@ -387,7 +387,7 @@ TEST(ProgramFile, RangesFollowTheLoadingModel)
     EXPECT_EQ(k360->m_AudioData.GetInData(0)->GetFilter(0)->GetBandwidth(), 2.99);
 
     // The gate threshold is held to the model's own range (the K240 has no gate).
-    for (int model : {kModelK480, kModelK360, kModelK240}) {
+    for (int model : ModelCodes()) {
         const CModelValues& v = GetModelValues(model);
         auto doc = MakeDoc(model);
         ASSERT_TRUE(doc->LoadProgramFile(Patched(NewImageFile(), kInA + 15, {200}))) << model;
