@@ -444,6 +444,22 @@ void CModelView::CloseDialog(int slot)
     delete dlg.data();
 }
 
+void CModelView::ReleaseDialogSlot(int slot, const CDialog* dlg)
+{
+    if (slot >= 0 && slot < kMaxDialogs && m_pDlg[slot] == dlg)
+        m_pDlg[slot] = nullptr;
+}
+
+const std::string& CModelView::GetProgramName(int program) const
+{
+    return m_strProgName[static_cast<std::size_t>(program)];
+}
+
+void CModelView::SetProgramName(int program, const std::string& name)
+{
+    m_strProgName[static_cast<std::size_t>(program)] = name;
+}
+
 void CModelView::CloseChildDialogs()
 {
     for (int i = 0; i < m_info.inputs; ++i) {

@@ -3,7 +3,7 @@
 // strip per input and output, the device's buttons along the right and its
 // information along the top. The three model forms differ only in the values
 // of their CModelInfo; CWyx48View, CWyx36View and CWyx24View give those, and
-// the channel dialogs reach their form through this class.
+// dialogs reach their form through the CDialogHost it implements.
 //
 // The form edits the document's device image (m_pAudio): gain, polarity,
 // mute and curve visibility here, everything else in the channel dialogs it
@@ -11,7 +11,6 @@
 // change flags; sending is the link's business (m_cmd).
 
 #include "app/ChannelStrip.h"
-#include "app/DisplayDlg.h"
 #include "app/ModelInfo.h"
 #include "controls/CurveNotify.h"
 #include "controls/DynamicLED.h"
@@ -19,6 +18,8 @@
 #include "controls/StateButton.h"
 #include "controls/SxGroupBox.h"
 #include "controls/TimerSet.h"
+#include "dialogs/DialogHost.h"
+#include "dialogs/DisplayDlg.h"
 #include "frame/FormView.h"
 #include "link/Command.h"
 #include "link/LinkOwner.h"
@@ -42,7 +43,7 @@ class COutDataDlg;
 class CWyx48Doc;
 class QPainter;
 
-class CModelView : public CFormView, public CCurveNotify, public CLinkOwner {
+class CModelView : public CFormView, public CCurveNotify, public CLinkOwner, public CDialogHost {
     Q_OBJECT
 public:
     static constexpr int kMaxDialogs = 24;
@@ -78,11 +79,11 @@ public:
     void InitControls();
     // Every strip and the input source from the document's image.
     void UpdateAllControls();
-    void UpdateInputName(int input);
-    void UpdateOutputName(int output);
+    void UpdateInputName(int input) override;
+    void UpdateOutputName(int output) override;
     // Shows the image's input source; with send, also sends `source` and
     // tells the open input settings dialogs.
-    void ApplyInputSource(int source, bool send);
+    void ApplyInputSource(int source, bool send) override;
 
     // From the edit (its committed value moves the fader) or from the fader
     // (its position sets the edit); the image takes the gain.
@@ -128,16 +129,16 @@ public:
     // Program transfer and program files. Transfers queue nothing and show
     // nothing while the form is not connected; the files load and save in
     // any case.
-    void SendProgramToDevice(int slot);
-    void ReadAllProgramsFromDevice();
-    void SendProgramsFromFile();
+    void SendProgramToDevice(int slot) override;
+    void ReadAllProgramsFromDevice() override;
+    void SendProgramsFromFile() override;
     bool LoadProgramsFile();
     void SaveProgramsFile();
-    void LoadProgramFile();
-    void SaveProgramFile();
-    void CopyChannel(int source, int target, bool output);
+    void LoadProgramFile() override;
+    void SaveProgramFile() override;
+    void CopyChannel(int source, int target, bool output) override;
     // Codes 0, 1, 16, 17, 18, 20 and 22: one system frame from the image.
-    void SendSystemSetting(int code);
+    void SendSystemSetting(int code) override;
     // The main window's caption.
     void SetMainTitle(const QString& text);
 
@@ -148,7 +149,7 @@ public:
     // meters), closing the port if still open; true only when an open port
     // was closed. Every way a connection ends comes through here.
     // A form that is not connected is left alone.
-    bool CloseConnection();
+    bool CloseConnection() override;
     // Queues the device-type query, the 31 program names and the system reads.
     void RequestDeviceState();
     // The connect dialog's choice carried out: opens the port, reads the
@@ -157,7 +158,7 @@ public:
     // Services the front frame: transmit, count, resend, give up.
     void PumpQueue();
     void ShowDeviceInfo();
-    void ReadProgramFromDevice(int slot);
+    void ReadProgramFromDevice(int slot) override;
     void OnLinkNotice(unsigned message, int wParam) override;
     void OnPortLost() override;
     void OnMeterUpdate();
@@ -191,6 +192,17 @@ public:
     CChannelStrip& InStrip(int i) { return *m_inStrips[i]; }
     CChannelStrip& OutStrip(int i) { return *m_outStrips[i]; }
     CStateButton& DisplayButton(int id);
+
+    // The form as its dialogs see it (CDialogHost).
+    int InEQSlot(int input) const override { return m_info.InEQSlot(input); }
+    int InDataSlot(int input) const override { return m_info.InDataSlot(input); }
+    int OutEQSlot(int output) const override { return m_info.OutEQSlot(output); }
+    int OutDataSlot(int output) const override { return m_info.OutDataSlot(output); }
+    void ReleaseDialogSlot(int slot, const CDialog* dlg) override;
+    bool IsConnected() const override { return m_bConnected; }
+    CLinkOwner* GetLinkOwner() override { return this; }
+    const std::string& GetProgramName(int program) const override;
+    void SetProgramName(int program, const std::string& name) override;
 
     // The form's members as the dialogs and the link handlers use them.
     CAudio_Data* m_pAudio = nullptr;

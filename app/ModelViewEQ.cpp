@@ -16,7 +16,7 @@ void CModelView::OpenEQDlg(int slot, int channel, int mode)
     if (dlg == nullptr) {
         dlg = new Dlg(this);
         dlg->m_pData = m_pAudio;
-        dlg->m_pView = this;
+        dlg->SetView(this);
         dlg->m_pCurve = &m_Graph;
         if (!dlg->Create(this)) {
             delete dlg;

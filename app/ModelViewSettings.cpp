@@ -20,7 +20,7 @@ Dlg* OpenSettingsDlg(CModelView& form, QPointer<CDialog>& slotRef)
     if (!dlg) {
         dlg = new Dlg(&form);
         dlg->m_pData = form.m_pAudio;
-        dlg->m_pView = &form;
+        dlg->SetView(&form);
         dlg->m_nTemperature = form.m_pAudio->GetTemperature();
         if (!dlg->Create(&form)) {
             delete dlg;

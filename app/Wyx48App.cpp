@@ -1,9 +1,9 @@
 #include "app/Wyx48App.h"
 
-#include "app/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "controls/MessageBoxHandler.h"
 #include "controls/Theme.h"
+#include "dialogs/AboutDlg.h"
 #include "frame/ChildFrame.h"
 #include "frame/Dialog.h"
 #include "frame/DocTemplate.h"

@@ -1,6 +1,6 @@
 #include "dialogs/CHSetupDlg.h"
 
-#include "app/ModelView.h"
+#include "dialogs/DialogHost.h"
 #include "model/AudioData.h"
 #include "model/ModelValues.h"
 

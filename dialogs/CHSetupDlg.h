@@ -15,7 +15,7 @@
 
 class CAudio_Channel;
 class CAudio_Data;
-class CModelView;
+class CDialogHost;
 
 class CCHSetupDlg : public CDialog {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     ~CCHSetupDlg() override;
 
     // Set by the form before the run.
-    CModelView* m_pView = nullptr;
+    CDialogHost* m_pView = nullptr;
     CAudio_Data* m_pData = nullptr;
 
     void ShowChannelNames();

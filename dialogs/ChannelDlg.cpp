@@ -1,8 +1,8 @@
 #include "dialogs/ChannelDlg.h"
 
-#include "app/ModelView.h"
 #include "controls/FStatic.h"
 #include "controls/Theme.h"
+#include "dialogs/DialogHost.h"
 #include "frame/DialogTemplate.h"
 #include "frame/PreTranslate.h"
 #include "model/ModelValues.h"
@@ -102,11 +102,8 @@ void CChannelDlg::OnClose()
 
 void CChannelDlg::PostNcDestroy()
 {
-    if (m_pView) {
-        const int slot = GetSlot();
-        if (slot >= 0 && slot < CModelView::kMaxDialogs && m_pView->m_pDlg[slot] == this)
-            m_pView->m_pDlg[slot] = nullptr;
-    }
+    if (CDialogHost* view = GetView())
+        view->ReleaseDialogSlot(GetSlot(), this);
     deleteLater();
 }
 

@@ -18,7 +18,7 @@
 
 class CAudio_Data;
 class CFStatic;
-class CModelView;
+class CDialogHost;
 
 class CChannelDlg : public CDialog {
     Q_OBJECT
@@ -32,13 +32,22 @@ public:
 
     // Set by the opening form before Create: its device image (which lives
     // as long as the form's document, and so longer than the dialog), the
-    // form itself, and the temperature for the metre and foot delays.
+    // form itself (SetView), and the temperature for the metre and foot
+    // delays.
     CAudio_Data* m_pData = nullptr;
-    QPointer<CModelView> m_pView;
     int m_nTemperature = 25;
     // The form's graph, for the dialogs that edit on it; it goes back to the
     // overview of every channel when the dialog closes.
     QPointer<CFStatic> m_pCurve;
+
+    // The form the dialog works for; null once the form has gone.
+    template <class Form>
+    void SetView(Form* form)
+    {
+        m_pView = form;
+        m_pViewObject = form;
+    }
+    CDialogHost* GetView() const { return m_pViewObject ? m_pView : nullptr; }
 
     // Closes the window as the close box does (the forms call it).
     void CloseDialog() { close(); }
@@ -84,6 +93,8 @@ protected:
     virtual void PostNcDestroy();
 
 private:
+    CDialogHost* m_pView = nullptr;
+    QPointer<QObject> m_pViewObject;
     bool m_bTabKeys;
     bool m_bClosing = false;
     std::map<int, std::unique_ptr<CSxGroupBox>> m_frames;

@@ -1,7 +1,7 @@
 #include "dialogs/ConnectDlg.h"
 
-#include "app/ModelView.h"
 #include "controls/Theme.h"
+#include "dialogs/DialogHost.h"
 #include "dialogs/OfferedIds.h"
 #include "dialogs/OkButtonLook.h"
 #include "frame/CommandIds.h"
@@ -129,7 +129,7 @@ void CConnectDlg::OnSearchId()
     if (m_bSearching || !m_pLink || !m_pAudio || !m_pView)
         return;
     // The port opens for the form, which hands the replies to the link.
-    if (!m_pLink->OpenPort(m_strPort.toLocal8Bit().toStdString(), m_pView))
+    if (!m_pLink->OpenPort(m_strPort.toLocal8Bit().toStdString(), m_pView->GetLinkOwner()))
         return;
     m_pLink->ClearQueue();
     m_pLink->SetSearchDlg(this);

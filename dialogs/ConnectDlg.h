@@ -25,7 +25,7 @@
 
 class CAudio_Data;
 class CCommand;
-class CModelView;
+class CDialogHost;
 
 class CConnectDlg : public CDialog, public CLinkListener {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
     QString m_strPort;  // to preselect; afterwards the chosen port
     CCommand* m_pLink = nullptr;
     CAudio_Data* m_pAudio = nullptr;
-    CModelView* m_pView = nullptr;
+    CDialogHost* m_pView = nullptr;
     // Where the port list comes from: the machine's ports for the user, a
     // list of their own for tests. A lister that throws a text (a failed
     // system query) offers no port.

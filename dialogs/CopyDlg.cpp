@@ -1,6 +1,6 @@
 #include "dialogs/CopyDlg.h"
 
-#include "app/ModelView.h"
+#include "dialogs/DialogHost.h"
 #include "dialogs/OkButtonLook.h"
 #include "frame/CommandIds.h"
 #include "model/ModelValues.h"

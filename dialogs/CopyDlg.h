@@ -12,7 +12,7 @@
 
 #include <QComboBox>
 
-class CModelView;
+class CDialogHost;
 
 class CCopyDlg : public CDialog {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     explicit CCopyDlg(QWidget* parent = nullptr);
 
     // Set by the form before the run.
-    CModelView* m_pView = nullptr;
+    CDialogHost* m_pView = nullptr;
     int m_nModel = 0;
 
     void OnOK() override;

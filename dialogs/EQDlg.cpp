@@ -1,8 +1,8 @@
 #include "dialogs/EQDlg.h"
 
-#include "app/ModelView.h"
 #include "controls/FStatic.h"
 #include "controls/NumType.h"
+#include "dialogs/DialogHost.h"
 #include "model/AudioData.h"
 #include "model/BandGainScale.h"
 #include "model/Filter.h"
@@ -443,5 +443,6 @@ void CEQDlg::OnActivate()
 
 int CEQDlg::GetSlot() const
 {
-    return m_pView ? OwnSlot(*m_pView) : -1;
+    const CDialogHost* view = GetView();
+    return view ? OwnSlot(*view) : -1;
 }

@@ -28,7 +28,7 @@ class CAudio_Channel;
 class CAudio_Data;
 class CFStatic;
 class CFilter;
-class CModelView;
+class CDialogHost;
 struct CModelValues;
 
 struct CEQDlgInfo {
@@ -87,7 +87,7 @@ protected:
     // The caption of a channel; empty for a number that names none.
     virtual QString ChannelCaption(int channel) const = 0;
     // This dialog's slot in the form's dialog table.
-    virtual int OwnSlot(const CModelView& view) const = 0;
+    virtual int OwnSlot(const CDialogHost& view) const = 0;
     // Band columns the user sees on this model.
     virtual int ShownBands() const = 0;
     // Where the gain knob of a band stands after RefreshBand.

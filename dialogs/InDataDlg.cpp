@@ -1,6 +1,6 @@
 #include "dialogs/InDataDlg.h"
 
-#include "app/ModelView.h"
+#include "dialogs/DialogHost.h"
 #include "dialogs/SettingsFader.h"
 #include "model/AudioData.h"
 #include "model/ModelValues.h"
@@ -96,7 +96,8 @@ bool CInDataDlg::OnInitDialog()
 
 int CInDataDlg::GetSlot() const
 {
-    return m_pView ? m_pView->GetModelInfo().InDataSlot(m_nChannel) : -1;
+    const CDialogHost* view = GetView();
+    return view ? view->InDataSlot(m_nChannel) : -1;
 }
 
 CAudio_InData* CInDataDlg::Input() const
@@ -189,6 +190,6 @@ void CInDataDlg::OnSource()
 {
     const int source = m_radioDigital.isChecked() ? 1 : 0;
     m_pData->SetInputSource(source);
-    if (m_pView)
-        m_pView->ApplyInputSource(source, true);
+    if (CDialogHost* view = GetView())
+        view->ApplyInputSource(source, true);
 }

@@ -1,7 +1,7 @@
 #include "dialogs/InEQDlg.h"
 
-#include "app/ModelView.h"
 #include "controls/FStatic.h"
+#include "dialogs/DialogHost.h"
 #include "model/AudioData.h"
 #include "model/BandGainScale.h"
 #include "model/Filter.h"
@@ -47,9 +47,9 @@ QString CInEQDlg::ChannelCaption(int channel) const
     return QStringLiteral("EQ>>CH %1").arg(QChar('A' + channel));
 }
 
-int CInEQDlg::OwnSlot(const CModelView& view) const
+int CInEQDlg::OwnSlot(const CDialogHost& view) const
 {
-    return view.GetModelInfo().InEQSlot(m_nChannel);
+    return view.InEQSlot(m_nChannel);
 }
 
 int CInEQDlg::ShownBands() const

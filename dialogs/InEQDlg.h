@@ -16,7 +16,7 @@ protected:
     void ShowChannelOnGraph(CFStatic& graph) const override;
     bool IsGraphOnChannel(const CFStatic& graph) const override;
     QString ChannelCaption(int channel) const override;
-    int OwnSlot(const CModelView& view) const override;
+    int OwnSlot(const CDialogHost& view) const override;
     int ShownBands() const override;
     // A bypassed band's knob stands at its centre (0 dB).
     int RefreshedGainKnob(const CFilter& band) const override;

@@ -1,6 +1,6 @@
 #include "dialogs/InterfaceDlg.h"
 
-#include "app/ModelView.h"
+#include "dialogs/DialogHost.h"
 #include "dialogs/OkButtonLook.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"

@@ -13,7 +13,7 @@
 #include <QComboBox>
 
 class CAudio_Data;
-class CModelView;
+class CDialogHost;
 
 class CInterfaceDlg : public CDialog {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     explicit CInterfaceDlg(QWidget* parent = nullptr);
 
     // Set by the form before the run.
-    CModelView* m_pView = nullptr;
+    CDialogHost* m_pView = nullptr;
     CAudio_Data* m_pData = nullptr;
 
     void LoadValues();

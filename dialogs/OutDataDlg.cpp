@@ -1,6 +1,6 @@
 #include "dialogs/OutDataDlg.h"
 
-#include "app/ModelView.h"
+#include "dialogs/DialogHost.h"
 #include "dialogs/SettingsFader.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
@@ -195,7 +195,8 @@ void COutDataDlg::SetupModel()
 
 int COutDataDlg::GetSlot() const
 {
-    return m_pView ? m_pView->GetModelInfo().OutDataSlot(m_nChannel) : -1;
+    const CDialogHost* view = GetView();
+    return view ? view->OutDataSlot(m_nChannel) : -1;
 }
 
 CAudio_OutData* COutDataDlg::Output() const

@@ -1,7 +1,7 @@
 #include "dialogs/OutEQDlg.h"
 
-#include "app/ModelView.h"
 #include "controls/FStatic.h"
+#include "dialogs/DialogHost.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
 #include "model/ModelValues.h"
@@ -46,9 +46,9 @@ QString COutEQDlg::ChannelCaption(int channel) const
     return QStringLiteral("EQ>>OUT%1").arg(channel + 1);
 }
 
-int COutEQDlg::OwnSlot(const CModelView& view) const
+int COutEQDlg::OwnSlot(const CDialogHost& view) const
 {
-    return view.GetModelInfo().OutEQSlot(m_nChannel);
+    return view.OutEQSlot(m_nChannel);
 }
 
 int COutEQDlg::RefreshedGainKnob(const CFilter& band) const

@@ -16,7 +16,7 @@ protected:
     void ShowChannelOnGraph(CFStatic& graph) const override;
     bool IsGraphOnChannel(const CFStatic& graph) const override;
     QString ChannelCaption(int channel) const override;
-    int OwnSlot(const CModelView& view) const override;
+    int OwnSlot(const CDialogHost& view) const override;
     int ShownBands() const override { return kInfo.bands; }
     // The knob shows the band's kept gain, bypassed or not.
     int RefreshedGainKnob(const CFilter& band) const override;

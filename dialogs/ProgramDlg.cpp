@@ -1,6 +1,6 @@
 #include "dialogs/ProgramDlg.h"
 
-#include "app/ModelView.h"
+#include "dialogs/DialogHost.h"
 #include "dialogs/OkButtonLook.h"
 #include "model/AudioData.h"
 #include "model/Message.h"
@@ -89,9 +89,9 @@ bool CProgramDlg::OnInitDialog()
     return true;
 }
 
-std::string& CProgramDlg::TableName(int program)
+const std::string& CProgramDlg::TableName(int program) const
 {
-    return m_pView->m_strProgName[static_cast<std::size_t>(program)];
+    return m_pView->GetProgramName(program);
 }
 
 void CProgramDlg::FillProgramList()
@@ -149,7 +149,7 @@ void CProgramDlg::ReadControls()
 void CProgramDlg::OnDeviceOK()
 {
     ReadControls();
-    if (!m_pView->m_bConnected) {
+    if (!m_pView->IsConnected()) {
         ShowMessage("Please to Open COM-Port", MessageIcon::Warning);
         return;
     }
@@ -159,7 +159,7 @@ void CProgramDlg::OnDeviceOK()
     }
     const std::string name = m_strName.toLatin1().toStdString();
     m_pData->SetName(name);
-    TableName(m_nSelected) = name;
+    m_pView->SetProgramName(m_nSelected, name);
     m_list.item(m_nSelected - 1, 1)->setText(m_strName);
     if (m_nDeviceMode == kStore)
         m_pView->SendProgramToDevice(m_nSelected);

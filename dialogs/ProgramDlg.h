@@ -19,7 +19,7 @@
 #include <string>
 
 class CAudio_Data;
-class CModelView;
+class CDialogHost;
 
 class CProgramDlg : public CDialog {
     Q_OBJECT
@@ -46,7 +46,7 @@ public:
     explicit CProgramDlg(QWidget* parent = nullptr);
 
     // Set by the form before the run.
-    CModelView* m_pView = nullptr;
+    CDialogHost* m_pView = nullptr;
     CAudio_Data* m_pData = nullptr;
 
     void FillProgramList();
@@ -73,7 +73,7 @@ protected:
 private:
     // The controls' state into the members, as data exchange reads them.
     void ReadControls();
-    std::string& TableName(int program);
+    const std::string& TableName(int program) const;
 
     int m_nSelected = 1;
     QString m_strName;

@@ -7,9 +7,9 @@
 #include "FileAnswers.h"
 #include "ModelFormFixture.h"
 
-#include "app/DisplayDlg.h"
 #include "app/ModelView.h"
 #include "controls/TimerSet.h"
+#include "dialogs/DisplayDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/FileDialog.h"
 #include "model/Wyx48Doc.h"

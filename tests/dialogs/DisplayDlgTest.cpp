@@ -1,4 +1,4 @@
-#include "app/DisplayDlg.h"
+#include "dialogs/DisplayDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/TemplateLoader.h"
 
