@@ -64,8 +64,9 @@ TEST_P(InDataDlgTest, ShowsItsModelsControlsAndOpeningOrReselectingRaisesNoFlag)
     for (const Row& r : rows) {
         EXPECT_EQ(Shown(r.id), r.shown) << r.id;
         // What is shown lies whole inside the window.
-        if (r.shown)
+        if (r.shown) {
             EXPECT_TRUE(dlg->rect().contains(Item(r.id)->geometry())) << r.id;
+        }
     }
     // The platform's outer widths, less its borders.
     const int width = k480 ? 566 : k360 ? 394 : 214;
