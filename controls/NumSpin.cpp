@@ -18,11 +18,21 @@ CNumSpin::CNumSpin(QWidget* parent, int id)
 
 void CNumSpin::SetBuddy(CNumEdit* buddy)
 {
+    if (buddy == m_pBuddy)
+        return;
     if (m_pBuddy)
         m_pBuddy->removeEventFilter(this);
     m_pBuddy = buddy;
-    if (m_pBuddy)
-        m_pBuddy->installEventFilter(this);
+    if (!m_pBuddy)
+        return;
+    m_pBuddy->installEventFilter(this);
+    if (m_bAlignRight && m_pBuddy->parentWidget() == parentWidget()) {
+        // The pair takes the buddy's place: the spin at its right edge, as
+        // high as the buddy, and the buddy that much narrower.
+        const QRect b = m_pBuddy->geometry();
+        setGeometry(b.x() + b.width() - width(), b.y(), width(), b.height());
+        m_pBuddy->setGeometry(b.x(), b.y(), b.width() - width(), b.height());
+    }
 }
 
 void CNumSpin::GetRange32(int& lower, int& upper) const
@@ -156,8 +166,8 @@ void CNumSpin::mouseReleaseEvent(QMouseEvent* e)
 
 bool CNumSpin::eventFilter(QObject* watched, QEvent* e)
 {
-    // The arrow keys in the buddy step as the arrows do.
-    if (watched == m_pBuddy && e->type() == QEvent::KeyPress && isEnabled()) {
+    // With arrow-keys, the buddy's Up and Down keys step as the arrows do.
+    if (m_bArrowKeys && watched == m_pBuddy && e->type() == QEvent::KeyPress && isEnabled()) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             OnDeltaPos(key == Qt::Key_Up ? 1 : -1);

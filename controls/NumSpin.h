@@ -27,7 +27,16 @@ public:
 
     explicit CNumSpin(QWidget* parent = nullptr, int id = 0);
 
-    // The edit the arrows step; its Up and Down keys step it too.
+    // The up-down styles of the spin's template: align-right puts the spin
+    // at the right edge of its buddy, which narrows by the spin's width;
+    // arrow-keys lets the buddy's Up and Down keys step as the arrows do.
+    // Set them before the buddy.
+    void SetAlignRight(bool alignRight) { m_bAlignRight = alignRight; }
+    void SetArrowKeys(bool arrowKeys) { m_bArrowKeys = arrowKeys; }
+    bool IsAlignRight() const { return m_bAlignRight; }
+    bool IsArrowKeys() const { return m_bArrowKeys; }
+
+    // The edit the arrows step. Giving the same buddy again changes nothing.
     void SetBuddy(CNumEdit* buddy);
     CNumEdit* GetBuddy() const { return m_pBuddy; }
     void GetRange32(int& lower, int& upper) const;
@@ -61,6 +70,8 @@ private:
     void Notify();
 
     QPointer<CNumEdit> m_pBuddy;
+    bool m_bAlignRight = false;
+    bool m_bArrowKeys = false;
     int m_nPos = 0;
     int m_nMinimum = 0;
     int m_nMaximum = 0;

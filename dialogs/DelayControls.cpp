@@ -37,7 +37,6 @@ void CDelayControls::Setup(int model, int temperature)
         m_edit[u].SetType(types[u]);
         if (u > 0)
             m_edit[u].SetTemperature(temperature);
-        m_spin[u].SetBuddy(&m_edit[u]);
         m_spin[u].SetRange(0, m_nMax);
     }
 }

@@ -113,7 +113,6 @@ void COutDataDlg::SetupXover(CXover& x, const QColor& raised, const QColor& sunk
     SetupSettingsFader(x.m_sliderSlope, ValueLimits::kMaxXoverSlope, 164);
     x.m_editSlope.SetRange(0, ValueLimits::kMaxXoverSlope);
     x.m_editSlope.SetType(NUMTYPE_SLOPE);
-    x.m_editSlope.setReadOnly(true);
     x.m_editSlope.setFocusPolicy(Qt::NoFocus);
     connect(&x.m_editFreq, &CNumEdit::Command, this,
             [this, highPass] { highPass ? OnHpfFreqChange() : OnLpfFreqChange(); });
@@ -158,10 +157,8 @@ void COutDataDlg::SetupControls()
     m_editRatio.SetRange(0, ValueLimits::kMaxRatio);
     m_editRatio.SetType(NUMTYPE_RATIO);
     SetupSettingsFader(m_sliderRatio, ValueLimits::kMaxRatio);
-    for (CNumEdit* display : {&m_editRelease, &m_editRatio}) {
-        display->setReadOnly(true);
+    for (CNumEdit* display : {&m_editRelease, &m_editRatio})
         display->setFocusPolicy(Qt::NoFocus);
-    }
 
     connect(&m_editThreshold, &CNumEdit::Command, this, &COutDataDlg::OnThresholdChange);
     connect(&m_editAttack, &CNumEdit::Command, this, &COutDataDlg::OnAttackChange);

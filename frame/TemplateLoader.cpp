@@ -2,6 +2,8 @@
 
 #include "controls/BitmapStore.h"
 #include "controls/ControlId.h"
+#include "controls/NumEdit.h"
+#include "controls/NumSpin.h"
 #include "controls/Theme.h"
 
 #include <QButtonGroup>
@@ -67,20 +69,50 @@ QWidget* MakeStandard(const CDlgItemTemplate& item, int templateId)
         return MakePicture(item, false);
     if (c == QLatin1String("icon"))
         return MakePicture(item, true);
-    if (c == QLatin1String("edit")) {
-        auto* e = new QLineEdit(item.text);
-        e->setReadOnly(item.HasStyle(QStringLiteral("readonly")));
-        if (item.HasStyle(QStringLiteral("password")))
-            e->setEchoMode(QLineEdit::Password);
-        return e;
-    }
-    if (c == QLatin1String("combobox")) {
-        auto* box = new QComboBox;
-        box->setEditable(item.HasStyle(QStringLiteral("dropdown")));
-        return box;
-    }
+    if (c == QLatin1String("edit"))
+        return new QLineEdit(item.text);
+    if (c == QLatin1String("combobox"))
+        return new QComboBox;
+    if (c == QLatin1String("updown"))
+        return new CNumSpin;
     qWarning("template %d: control %d of class \"%s\" needs a bound member", templateId, item.id, qPrintable(c));
     return new QWidget;
+}
+
+// Whether a bound member is a control of the class its template entry names,
+// for the classes whose style words the loader applies.
+bool IsOfClass(QWidget& w, const QString& c)
+{
+    if (c == QLatin1String("edit"))
+        return qobject_cast<QLineEdit*>(&w) != nullptr;
+    if (c == QLatin1String("combobox"))
+        return qobject_cast<QComboBox*>(&w) != nullptr;
+    if (c == QLatin1String("updown"))
+        return qobject_cast<CNumSpin*>(&w) != nullptr;
+    if (c == QLatin1String("radio"))
+        return qobject_cast<QRadioButton*>(&w) != nullptr;
+    return true;
+}
+
+// The style words of the control's class, on a made control and a bound
+// member alike. `previous` is the control before it in template order, the
+// buddy an auto-buddy up-down takes.
+void ApplyClassStyles(QWidget& w, const CDlgItemTemplate& item, QWidget* previous)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(&w)) {
+        if (item.HasStyle(QStringLiteral("readonly")))
+            e->setReadOnly(true);
+        if (item.HasStyle(QStringLiteral("password")))
+            e->setEchoMode(QLineEdit::Password);
+    } else if (auto* box = qobject_cast<QComboBox*>(&w)) {
+        // A drop-down list offers its items only; a drop-down also takes typing.
+        box->setEditable(item.HasStyle(QStringLiteral("dropdown")));
+    } else if (auto* spin = qobject_cast<CNumSpin*>(&w)) {
+        spin->SetAlignRight(item.HasStyle(QStringLiteral("alignright")));
+        spin->SetArrowKeys(item.HasStyle(QStringLiteral("arrowkeys")));
+        if (item.HasStyle(QStringLiteral("autobuddy")))
+            spin->SetBuddy(qobject_cast<CNumEdit*>(previous));
+    }
 }
 
 void GiveText(QWidget& w, const CDlgItemTemplate& item)
@@ -133,10 +165,15 @@ bool Build(QWidget& host, const CDlgTemplate& tpl, const CDataExchange& bindings
     }
 
     QButtonGroup* radios = nullptr;
+    QWidget* previous = nullptr;
     for (const CDlgItemTemplate& item : tpl.items) {
         QWidget* w = item.id != -1 ? bindings.Find(item.id) : nullptr;
         const bool bound = w != nullptr;
         if (bound) {
+            if (!IsOfClass(*w, item.cls)) {
+                qWarning("template %d: control %d is a %s, its member is not", tpl.id, item.id, qPrintable(item.cls));
+                ok = false;
+            }
             w->setParent(&host);
             GiveText(*w, item);
         } else {
@@ -158,6 +195,8 @@ bool Build(QWidget& host, const CDlgTemplate& tpl, const CDataExchange& bindings
                 r.setSize(pm.size());
         }
         w->setGeometry(r);
+        ApplyClassStyles(*w, item, previous);
+        previous = w;
 
         if (item.cls == QLatin1String("radio")) {
             if (!radios || item.HasStyle(QStringLiteral("group")))

@@ -14,9 +14,15 @@
 //   bitmap      QLabel with bitmap `image` (sized to the picture)
 //   icon        QLabel with icon `image` (32 x 32)
 //   edit        QLineEdit                  readonly, password
-//   combobox    QComboBox                  dropdown (editable)
+//   combobox    QComboBox                  dropdown (editable), dropdownlist,
+//                                          sort (its owner fills it in order)
+//   updown      CNumSpin                   alignright, arrowkeys, autobuddy
+//                                          (its buddy: the control before it)
 //
 // and on every control: disabled, hidden, tabstop (kept for the record).
+// The style words of edit, combobox and updown apply to a bound member too,
+// which must be of that class (else the build fails); other classes (knob,
+// listview, progress) are bound members only.
 // A bound member gets the template text through its `text` property (a
 // Q_PROPERTY, else a dynamic property it may read); a group box as its title.
 // Every control carries its identifier in the property "dlgCtrlId", and a

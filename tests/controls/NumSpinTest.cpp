@@ -22,6 +22,7 @@ protected:
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        spin.SetArrowKeys(true);  // as the templates give every spin
         spin.SetBuddy(&edit);
         spin.SetRange(10, 30000);
         edit.SetType(NUMTYPE_INT);
@@ -75,6 +76,28 @@ TEST_F(NumSpinTest, ArrowKeyInTheBuddyNotifiesAtOnceEvenAtTheMaximum)
     QTest::keyClick(&edit, Qt::Key_Down);
     EXPECT_EQ(edit.text(), "29999");
     EXPECT_EQ(commands.count(), 2);
+}
+
+TEST_F(NumSpinTest, AlignRightTakesTheBuddysPlaceAndWithoutArrowKeysTheKeysAreTheEdits)
+{
+    CNumEdit other(&dialog, 2161);
+    other.setGeometry(10, 50, 100, 24);
+    CNumSpin right(&dialog, 1611);
+    right.resize(16, 20);
+    right.SetAlignRight(true);
+    right.SetBuddy(&other);
+    right.SetBuddy(&other);  // once only
+    EXPECT_EQ(right.geometry(), QRect(94, 50, 16, 24));
+    EXPECT_EQ(other.geometry(), QRect(10, 50, 84, 24));
+
+    right.SetRange(0, 100);
+    other.SetType(NUMTYPE_INT);
+    right.SetPos(50);
+    other.setFocus();
+    QSignalSpy commands(&right, &CNumSpin::Command);
+    QTest::keyClick(&other, Qt::Key_Up);
+    EXPECT_EQ(other.GetValue(), 50);
+    EXPECT_EQ(commands.count(), 0);
 }
 
 TEST_F(NumSpinTest, StepStartsFromTypedText)

@@ -1,5 +1,6 @@
 #include "SettingsDlgFixture.h"
 
+#include "controls/NumSpin.h"
 #include "controls/NumType.h"
 #include "dialogs/InDataDlg.h"
 
@@ -153,6 +154,23 @@ TEST_P(InDataDlgTest, EnterAndEscCommitTheEntryAndTheCloseBoxCommitsBeforeItClos
     EXPECT_FALSE(dlg->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dlg.isNull());
+}
+
+TEST_P(InDataDlgTest, DelaySpinsSitOnTheirFieldsAndStepThemByKey)
+{
+    Open(0);
+    for (int u = 0; u < CDelayControls::kUnits; ++u) {
+        CNumEdit& field = DelayEdit(u);
+        auto* spin = Item<CNumSpin>(CInDataDlg::kDelayIds.spins[u]);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->GetBuddy(), &field) << u;
+        EXPECT_EQ(spin->geometry().left(), field.geometry().right() + 1) << u;
+        EXPECT_EQ(spin->geometry().top(), field.geometry().top()) << u;
+    }
+    QTest::mouseClick(&DelayEdit(0), Qt::LeftButton);
+    QTest::keyClick(&DelayEdit(0), Qt::Key_Up);
+    EXPECT_EQ(In(0).GetDelay(), 1u);
+    EXPECT_EQ(DelayEdit(1).text().toStdString(), DelayText(1, 1));
 }
 
 TEST_P(InDataDlgK480Test, GateOffGreysTheThresholdAndGateOnReloadsIt)

@@ -1,5 +1,8 @@
 #include "frame/TemplateLoader.h"
 
+#include "controls/NumEdit.h"
+#include "controls/NumSpin.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,70 @@ TEST(TemplateLoader, BoundMembersArePlacedInsteadOfStandardControls)
     EXPECT_EQ(TemplateLoader::GetDlgItem(host, 14), &custom);
     EXPECT_EQ(custom.property("text").toString(), "Graph");
     EXPECT_EQ(custom.geometry(), QRect(240, 8, 120, 60));
+}
+
+TEST(TemplateLoader, BoundMembersTakeTheStylesOfTheirClass)
+{
+    auto t = CDlgTemplate::Parse(R"({"id": 901, "font": {"face": "Arial", "points": 10}, "size": [200, 60],
+        "style": ["child"],
+        "controls": [
+          {"id": 40, "class": "edit", "rect": [4, 4, 48, 12]},
+          {"id": 41, "class": "updown", "rect": [44, 4, 8, 12], "style": ["alignright", "arrowkeys", "autobuddy"]},
+          {"id": 42, "class": "edit", "rect": [60, 4, 40, 12], "style": ["readonly"]},
+          {"id": 43, "class": "combobox", "rect": [4, 20, 40, 40], "style": ["dropdownlist"]},
+          {"id": 44, "class": "combobox", "rect": [60, 20, 40, 40], "style": ["dropdown"]},
+          {"id": 45, "class": "updown", "rect": [104, 4, 8, 12]}
+        ]})");
+    ASSERT_TRUE(t);
+    QWidget host;
+    CNumEdit field;
+    CNumSpin spin;
+    CNumEdit display;
+    QComboBox list;
+    QComboBox typed;
+    CNumSpin plain;
+    list.setEditable(true);
+    CDataExchange dx;
+    dx.Control(40, field);
+    dx.Control(41, spin);
+    dx.Control(42, display);
+    dx.Control(43, list);
+    dx.Control(44, typed);
+    dx.Control(45, plain);
+    ASSERT_TRUE(TemplateLoader::Build(host, *t, dx));
+
+    // The up-down takes the field before it as its buddy and sits at its right
+    // edge, the field narrowed by the spin's width; Up in the field steps it.
+    EXPECT_EQ(spin.GetBuddy(), &field);
+    EXPECT_EQ(field.geometry(), QRect(8, 8, 80, 24));
+    EXPECT_EQ(spin.geometry(), QRect(88, 8, 16, 24));
+    spin.SetRange(0, 10);
+    field.SetType(NUMTYPE_INT);
+    spin.SetPos(3);
+    QTest::keyClick(&field, Qt::Key_Up);
+    EXPECT_EQ(field.GetValue(), 4);
+    EXPECT_TRUE(spin.IsAlignRight());
+    EXPECT_EQ(plain.GetBuddy(), nullptr);
+    EXPECT_FALSE(plain.IsArrowKeys());
+    EXPECT_FALSE(plain.IsAlignRight());
+
+    EXPECT_TRUE(display.isReadOnly());
+    EXPECT_FALSE(field.isReadOnly());
+    EXPECT_FALSE(list.isEditable());
+    EXPECT_TRUE(typed.isEditable());
+}
+
+TEST(TemplateLoader, AMemberOfAnotherClassThanItsEntryFailsTheBuild)
+{
+    auto t = CDlgTemplate::Parse(R"({"id": 902, "font": {"face": "Arial", "points": 10}, "size": [100, 40],
+        "style": ["child"],
+        "controls": [{"id": 50, "class": "updown", "rect": [4, 4, 8, 12]}]})");
+    ASSERT_TRUE(t);
+    QWidget host;
+    QLabel label;
+    CDataExchange dx;
+    dx.Control(50, label);
+    EXPECT_FALSE(TemplateLoader::Build(host, *t, dx));
 }
 
 TEST(TemplateLoader, ABindingTheTemplateLacksFailsTheBuild)
