@@ -161,7 +161,6 @@ void CModelView::OnInitialUpdate()
     CFormView::OnInitialUpdate();
     CloseChildDialogs();
     m_nDeviceID = 1;
-    m_bConnected = false;
     // Every program read moves all 8 outputs, whatever the model.
     m_cmd.SetOutputCount(8);
 

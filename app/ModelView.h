@@ -200,6 +200,9 @@ public:
     int OutDataSlot(int output) const override { return m_info.OutDataSlot(output); }
     void ReleaseDialogSlot(int slot, const CDialog* dlg) override;
     bool IsConnected() const override { return m_bConnected; }
+    // A transfer batch is queued and its end-marked frame has not gone out
+    // yet: the transfer box stays up.
+    bool IsWaiting() const { return m_bWaiting; }
     CLinkOwner* GetLinkOwner() override { return this; }
     const std::string& GetProgramName(int program) const override;
     void SetProgramName(int program, const std::string& name) override;
@@ -208,8 +211,6 @@ public:
     CAudio_Data* m_pAudio = nullptr;
     CCommand m_cmd;
     std::array<QPointer<CDialog>, kMaxDialogs> m_pDlg;
-    bool m_bConnected = false;
-    bool m_bWaiting = false;
     QString m_strComPort;
     int m_nDeviceID = 1;
     std::array<std::string, kProgramNames> m_strProgName;
@@ -284,6 +285,14 @@ private:
     void RunDeviceDialog(CStateButton& button, CDialog& dlg);
 
     const CModelInfo& m_info;
+
+    // Connection state: connected changes only in OpenConnection and
+    // CloseConnection; waiting is set when a transfer batch is queued and
+    // cleared when the pump sends the batch's end-marked frame or the queue
+    // is emptied. Tests set either through ModelViewTestHook alone.
+    friend struct ModelViewTestHook;
+    bool m_bConnected = false;
+    bool m_bWaiting = false;
 
     CFStatic m_Graph;
     CSxGroupBox m_grpInput;

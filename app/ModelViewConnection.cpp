@@ -46,7 +46,6 @@ bool CModelView::OpenConnection()
     if (!m_cmd.OpenPort(m_strComPort.toLocal8Bit().toStdString(), this))
         return false;
     m_bConnected = true;
-    m_bWaiting = false;
     ShowLamp(true);
     // The K360 and K240 keep "Link/Unlink" in every state.
     if (m_info.inputSource)

@@ -75,7 +75,7 @@ static void BM_ConnectToEndOfTransferBox(benchmark::State& state)
         state.SetIterationTime(clock.elapsed() / 1000.0);
         state.counters["frames_sent"] = static_cast<double>(b.fake.Frames().size());
         state.counters["bound_s"] = boundMs / 1000.0;
-        state.counters["connected"] = b.form->m_bConnected ? 1 : 0;
+        state.counters["connected"] = b.form->IsConnected() ? 1 : 0;
         b.form->CloseConnection();
     }
 }

@@ -85,11 +85,11 @@ void RunTransfer(benchmark::State& state, bool readAll)
         const bool done = Await(
             [&] {
                 const CSendData* front = form->m_cmd.GetFront();
-                return !form->m_bConnected || ((!front || !front->GetBulk()) && (!readAll || saveAsked > 0));
+                return !form->IsConnected() || ((!front || !front->GetBulk()) && (!readAll || saveAsked > 0));
             },
             200000);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        if (!done || !form->m_bConnected)
+        if (!done || !form->IsConnected())
             state.SkipWithError("the transfer did not finish");
         state.SetIterationTime(elapsed.count());
         state.counters["frames"] = frames;

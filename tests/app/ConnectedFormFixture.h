@@ -76,7 +76,7 @@ protected:
     {
         const int id = deviceId ? deviceId : fake->DeviceId();
         RunTransfer([&] { form->ConnectTo(fake->PortPath(), id); });
-        return form->m_bConnected && PumpUntilIdle();
+        return form->IsConnected() && PumpUntilIdle();
     }
 
     // Runs start(), which opens the transfer box (perhaps after another
@@ -91,7 +91,7 @@ protected:
             if (drive)
                 drive();
             else
-                for (int i = 0; i < kMaxTicks && form->m_bWaiting; ++i)
+                for (int i = 0; i < kMaxTicks && form->IsWaiting(); ++i)
                     Tick();
             box.OnTimer(CDisplayDlg::kTimerBlink);
             if (box.isVisible())
@@ -154,7 +154,7 @@ protected:
         m_lastSent = front->GetBytes();
         const int count = form->m_cmd.GetQueueCount();
         const bool answered = QTest::qWaitFor(
-            [&] { return !form->m_bConnected || form->m_cmd.GetQueueCount() < count; }, kReplyTimeoutMs);
+            [&] { return !form->IsConnected() || form->m_cmd.GetQueueCount() < count; }, kReplyTimeoutMs);
         QCoreApplication::processEvents();
         return answered;
     }
@@ -165,7 +165,7 @@ protected:
     // ticks, so the next change goes out on the second tick after it.
     bool PumpUntilIdle()
     {
-        for (int i = 0; i < kMaxTicks && form->m_bConnected; ++i) {
+        for (int i = 0; i < kMaxTicks && form->IsConnected(); ++i) {
             if (!Tick())
                 return false;
             const CSendData* front = form->m_cmd.GetFront();

@@ -143,11 +143,11 @@ TEST_P(ConnectedModelsTest, TheConnectionButtonRisesWhenTheModelSaysDuringAConne
         [&] {
             underBox = button->GetState();
             linkUnderBox = link.text();
-            for (int i = 0; i < kMaxTicks && form->m_bWaiting; ++i)
+            for (int i = 0; i < kMaxTicks && form->IsWaiting(); ++i)
                 Tick();
         });
     qunsetenv(kExtraPortsVariable);
-    ASSERT_TRUE(form->m_bConnected);
+    ASSERT_TRUE(form->IsConnected());
     // Sunken from the click; the K480 raises it once the port is open, the
     // others only when the connect handler ends.
     EXPECT_EQ(underDialog, 0);
@@ -158,7 +158,7 @@ TEST_P(ConnectedModelsTest, TheConnectionButtonRisesWhenTheModelSaysDuringAConne
 
     // A click disconnects; the K480 writes "Unlink", the others keep their text.
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_FALSE(form->IsConnected());
     EXPECT_EQ(button->GetState(), 1);
     EXPECT_EQ(link.text(), Info().inputSource ? "Unlink" : "Link/Unlink");
 }

@@ -51,8 +51,8 @@ protected:
     // The form as it is while disconnected.
     void ExpectReset()
     {
-        EXPECT_FALSE(form->m_bConnected);
-        EXPECT_FALSE(form->m_bWaiting);
+        EXPECT_FALSE(form->IsConnected());
+        EXPECT_FALSE(form->IsWaiting());
         EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
         EXPECT_FALSE(form->m_cmd.IsPortOpen());
         EXPECT_FALSE(form->m_timers.IsRunning(CModelView::kSendTimer));
@@ -91,14 +91,14 @@ TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBef
     bool boxUpAfterLastRead = false;
     RunTransfer([&] { form->ConnectTo(fake->PortPath(), 1); },
                 [&] {
-                    EXPECT_TRUE(form->m_bConnected);
+                    EXPECT_TRUE(form->IsConnected());
                     EXPECT_EQ(Button(Info().connection).text(), "UnConnect");
                     EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), LinkText("Link"));
                     EXPECT_EQ(form->GetLamp().GetColour(), CDynamicLED::ID_LED_GREEN);
                     EXPECT_TRUE(form->GetLamp().IsBlinking());
                     EXPECT_EQ(form->DisplayButton(Info().portDisplay).text(), fake->PortPath());
                     EXPECT_EQ(form->DisplayButton(Info().deviceIdDisplay).text(), "1");
-                    while (form->m_bWaiting && Tick()) {
+                    while (form->IsWaiting() && Tick()) {
                     }
                     sentWhenFlagDropped = static_cast<int>(Sent().size());
                     boxUpAfterLastRead = form->m_DisplayDlg.isVisible();
@@ -145,7 +145,7 @@ TEST_F(ConnectionTest, AnEditDuringTheConnectBatchWaitsUntilOneFrameIsLeft)
                     form->ToggleInputMute(2);
                     // Taken now: the current program read afterwards replaces the image's channels.
                     edited = Bytes(Image().MakeInLevelPacket(2));
-                    while (form->m_bWaiting && Tick()) {
+                    while (form->IsWaiting() && Tick()) {
                     }
                 });
     ASSERT_TRUE(PumpUntilIdle());
@@ -234,14 +234,14 @@ TEST_P(ConnectSequenceTest, EndedConnectionLeavesEveryMeterDark)
         {"give-up",
          [&] {
              fake->SetSilent(true);
-             for (int tick = 0; tick < 3 * CModelView::kGiveUpTicks && form->m_bConnected; ++tick)
+             for (int tick = 0; tick < 3 * CModelView::kGiveUpTicks && form->IsConnected(); ++tick)
                  form->OnTimer(CModelView::kSendTimer);
              fake->SetSilent(false);
          }},
         {"unplug",  // last: the line stays gone
          [&] {
              fake->CloseLine();
-             ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_bConnected; }, kReplyTimeoutMs));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !form->IsConnected(); }, kReplyTimeoutMs));
          }},
     };
     for (const End& e : ends) {
@@ -252,7 +252,7 @@ TEST_P(ConnectSequenceTest, EndedConnectionLeavesEveryMeterDark)
         for (const CSLamp* m : meters())
             ASSERT_EQ(litSegments(*m), 5);
         e.end();
-        ASSERT_FALSE(form->m_bConnected);
+        ASSERT_FALSE(form->IsConnected());
         for (const CSLamp* m : meters())
             EXPECT_EQ(litSegments(*m), 0);
     }
@@ -269,7 +269,7 @@ TEST_P(ConnectSequenceTest, SilentProcessorGetsTheFrontTwiceAndIsGivenUpAtTick41
                             ASSERT_TRUE(WaitForSent(tick == 0 ? 1 : 2)) << tick;
                         }
                     }
-                    EXPECT_TRUE(form->m_bConnected);
+                    EXPECT_TRUE(form->IsConnected());
                     EXPECT_EQ(Messages(kGiveUp), 0);
                     form->OnTimer(CModelView::kSendTimer);  // tick 41
                     ExpectReset();
@@ -317,7 +317,7 @@ TEST_F(ConnectionTest, ProcessorAnsweringOnlyTheResendIsKept)
     ASSERT_EQ(Sent().size(), before + 2);
     EXPECT_EQ(Sent()[before], Sent()[before + 1]);
     ASSERT_TRUE(PumpUntilIdle());
-    EXPECT_TRUE(form->m_bConnected);
+    EXPECT_TRUE(form->IsConnected());
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
@@ -325,7 +325,7 @@ TEST_P(ConnectSequenceTest, UnpluggedProcessorResetsTheFormWithOneMessage)
 {
     ASSERT_TRUE(Connect());
     fake->CloseLine();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_bConnected; }, kReplyTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->IsConnected(); }, kReplyTimeoutMs));
     ExpectReset();
     EXPECT_EQ(Messages(kGiveUp), 0);  // not inside the port's handler
     for (int i = 0; i < 20; ++i) {
@@ -346,7 +346,7 @@ TEST_F(ConnectionTest, PortLostWhileNeitherConnectedNorSearchingShowsNothing)
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_TRUE(m_recorder->Texts().empty());
-    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_FALSE(form->IsConnected());
     EXPECT_EQ(Button(Info().connection).text(), "Connection");
 }
 
@@ -357,7 +357,7 @@ TEST_F(ConnectionTest, UnplugDuringATransferClosesTheTransferBox)
                     for (int i = 0; i < 3; ++i)
                         ASSERT_TRUE(Tick());
                     fake->CloseLine();
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_bWaiting; }, kReplyTimeoutMs));
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->IsWaiting(); }, kReplyTimeoutMs));
                 });
     EXPECT_FALSE(form->m_DisplayDlg.isVisible());
     ExpectReset();
@@ -394,7 +394,7 @@ TEST_F(ConnectionTest, PortThatDoesNotOpenLeavesTheFormDisconnected)
     const QString missing = QStringLiteral("/dev/tonvel-no-such-port");
     RunTransfer([&] { EXPECT_FALSE(form->ConnectTo(missing, 1)); });
     EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Unable to open COM-port"});
-    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_FALSE(form->IsConnected());
     EXPECT_EQ(form->m_strComPort, missing);
     EXPECT_EQ(StateButton(Info().connection).GetState(), 1);
     EXPECT_EQ(Button(Info().connection).text(), "Connection");

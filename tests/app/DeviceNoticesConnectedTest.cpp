@@ -124,7 +124,7 @@ TEST_P(DeviceNoticesConnectedTest, ConnectingShowsTheProcessorsProgramNamesAndSe
     if (Values().inputSource) {
         EXPECT_EQ(form->DisplayButton(form->GetModelInfo().inputSourceDisplay).text(), "Digital");
     }
-    EXPECT_TRUE(form->m_bConnected);
+    EXPECT_TRUE(form->IsConnected());
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
@@ -157,13 +157,13 @@ TEST_P(DeviceNoticesConnectedTest, AProcessorOfAnotherModelIdentityOrTypeIsRefus
             ASSERT_TRUE(connected) << c.what;
             fake->SendIdentification(c.ident, c.type);
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return form->m_cmd.GetDeviceTypeCode() == c.type.toStdString() || !form->m_bConnected; },
+                [&] { return form->m_cmd.GetDeviceTypeCode() == c.type.toStdString() || !form->IsConnected(); },
                 kReplyTimeoutMs))
                 << c.what;
         }
         RunQueued();
         EXPECT_EQ(m_recorder->Texts(), c.messages) << c.what;
-        EXPECT_EQ(form->m_bConnected, c.messages.empty()) << c.what;
+        EXPECT_EQ(form->IsConnected(), c.messages.empty()) << c.what;
         if (!c.messages.empty()) {
             EXPECT_EQ(form->m_cmd.GetQueueCount(), 0) << c.what;
             EXPECT_FALSE(form->m_cmd.IsPortOpen()) << c.what;
@@ -184,7 +184,7 @@ TEST_P(DeviceNoticesConnectedTest, StoringAndLiveSendingLeaveTheImageInTheProces
         qsizetype sentWhenDone = -1;
         RunTransfer([&] { form->SendProgramToDevice(slot); },
                     [&] {
-                        while (form->m_bWaiting && Tick()) {
+                        while (form->IsWaiting() && Tick()) {
                         }
                         sentWhenDone = Sent().size();
                     });
@@ -297,7 +297,7 @@ TEST_P(DeviceNoticesConnectedTest, SendingAThirtyProgramFileFillsTheProcessorsSl
     qsizetype sentWhenDone = -1;
     RunTransfer([&] { form->SendProgramsFromFile(); },
                 [&] {
-                    while (form->m_bWaiting && Tick()) {
+                    while (form->IsWaiting() && Tick()) {
                     }
                     sentWhenDone = Sent().size();
                 });

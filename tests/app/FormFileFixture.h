@@ -6,6 +6,7 @@
 
 #include "FileAnswers.h"
 #include "ModelFormFixture.h"
+#include "ModelViewTestHook.h"
 
 #include "app/ModelView.h"
 #include "controls/TimerSet.h"
@@ -42,7 +43,7 @@ protected:
             ++boxRuns;
             if (inside)
                 inside();
-            form->m_bWaiting = false;
+            ModelViewTestHook::SetWaiting(*form, false);
             box.OnTimer(CDisplayDlg::kTimerBlink);
             if (box.isVisible())
                 box.EndDialog(wm::IDOK);

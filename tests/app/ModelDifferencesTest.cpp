@@ -3,6 +3,7 @@
 // bandwidth steps of a thirty-program send: ConnectedModelsTest.)
 
 #include "FormFileFixture.h"
+#include "ModelViewTestHook.h"
 
 #include "link/SendData.h"
 #include "model/AudioData.h"
@@ -19,7 +20,7 @@ class ModelDifferencesTest : public FormFileTest {
 protected:
     void TearDown() override
     {
-        form->m_bConnected = false;
+        ModelViewTestHook::SetConnected(*form, false);
         form->m_cmd.ClearQueue();
         FormFileTest::TearDown();
     }
@@ -72,7 +73,7 @@ TEST_P(ModelDifferencesTest, ChannelsWithoutAStripStillTakeACopyAndSendIt)
 {
     Image().GetInData(0)->SetGain(222);
     Image().GetOutData(1)->SetGain(333);
-    form->m_bConnected = true;
+    ModelViewTestHook::SetConnected(*form, true);
     // Input D and output 8 exist in every image; only the K480 shows them.
     Run([this] { form->CopyChannel(0, 3, false); });
     Run([this] { form->CopyChannel(1, 7, true); });

@@ -1,4 +1,5 @@
 #include "ModelFormFixture.h"
+#include "ModelViewTestHook.h"
 
 #include "frame/DialogTemplate.h"
 #include "link/LinkOwner.h"
@@ -172,7 +173,7 @@ TEST_P(ModelViewTest, FaderDragSetsTheGainAndTheEditRaisesTheLevelFlagAndSendsNo
     EXPECT_EQ(form->OutStrip(LastOutput()).m_editGain.text(), E().bottomText);
 
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
-    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_FALSE(form->IsConnected());
 
     // A notice from no fader of the form changes nothing: not even from the
     // identifier just past the last input fader.
@@ -340,7 +341,7 @@ TEST_P(ModelViewTest, InputSourceShowsOnTheK480AloneAndIsSentOnlyThere)
     // Connected: the K480 sends the source given in all eight bytes of
     // command 0x01 and keeps showing what the image holds; the others keep
     // the source in the image and send nothing.
-    form->m_bConnected = true;
+    ModelViewTestHook::SetConnected(*form, true);
     form->ApplyInputSource(0, true);
     if (display) {
         ASSERT_EQ(form->m_cmd.GetQueueCount(), 1);
@@ -354,7 +355,7 @@ TEST_P(ModelViewTest, InputSourceShowsOnTheK480AloneAndIsSentOnlyThere)
     const int queued = form->m_cmd.GetQueueCount();
     form->ApplyInputSource(0, false);
     EXPECT_EQ(form->m_cmd.GetQueueCount(), queued);
-    form->m_bConnected = false;
+    ModelViewTestHook::SetConnected(*form, false);
 }
 
 TEST_P(ModelViewTest, NamesShowTheChannelsNames)

@@ -4,6 +4,7 @@
 // from inside its loop as the send service closes it.
 
 #include "FormFileFixture.h"
+#include "ModelViewTestHook.h"
 
 #include "link/SendData.h"
 #include "link/WireFrame.h"
@@ -29,11 +30,11 @@ protected:
     void SetUp() override
     {
         FormFileTest::SetUp();
-        form->m_bConnected = true;
+        ModelViewTestHook::SetConnected(*form, true);
     }
     void TearDown() override
     {
-        form->m_bConnected = false;
+        ModelViewTestHook::SetConnected(*form, false);
         form->m_cmd.ClearQueue();
         FormFileTest::TearDown();
     }
@@ -89,7 +90,7 @@ TEST_P(ProgramTransferTest, StoringProgramFiveQueuesItsNameAndTwelveChannelsUnde
     Run([this] { form->SendProgramToDevice(5); },
         [&] {
             queuedUnderBox = form->m_cmd.GetQueueCount();
-            waitingUnderBox = form->m_bWaiting;
+            waitingUnderBox = form->IsWaiting();
         });
     EXPECT_EQ(boxRuns, 1);
     EXPECT_EQ(queuedUnderBox, 13);
@@ -209,7 +210,7 @@ TEST_P(ProgramTransferTest, ACopiedChannelEqualsItsSourceAndGoesOutAsOneFrame)
     Out(1).SetMute(0);
     Out(1).SetName("Fill");
     for (bool connected : {true, false}) {
-        form->m_bConnected = connected;
+        ModelViewTestHook::SetConnected(*form, connected);
         Run([this, in] { form->CopyChannel(0, in, false); });
         Run([this, out] { form->CopyChannel(1, out, true); });
         const std::vector<Queued> frames = Drain();
@@ -271,7 +272,7 @@ TEST_P(ProgramTransferTest, SystemSettingsQueueTheirOneFrame)
 
 TEST_P(ProgramTransferTest, NothingIsQueuedOrShownWhileDisconnected)
 {
-    form->m_bConnected = false;
+    ModelViewTestHook::SetConnected(*form, false);
     answers = {Path("never" + Thirty())};
     for (int slot : {0, 5, 30})
         Run([this, slot] { form->SendProgramToDevice(slot); });
@@ -284,7 +285,7 @@ TEST_P(ProgramTransferTest, NothingIsQueuedOrShownWhileDisconnected)
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(Caption(), Info().caption);
     // Slots outside 0 to 30 are no program, connected or not.
-    form->m_bConnected = true;
+    ModelViewTestHook::SetConnected(*form, true);
     for (int slot : {-1, 31})
         Run([this, slot] { form->SendProgramToDevice(slot); });
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);

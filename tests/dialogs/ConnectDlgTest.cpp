@@ -329,7 +329,7 @@ TEST_F(ConnectDlgTest, UnpluggingDuringTheSearchEndsItWithOneMessage)
     for (QWidget* w : {static_cast<QWidget*>(&Ports()), static_cast<QWidget*>(&Ids()),
                        static_cast<QWidget*>(&Search()), static_cast<QWidget*>(&OK())})
         EXPECT_TRUE(w->isEnabled());
-    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_FALSE(form->IsConnected());
     for (int i = 0; i < 20; ++i) {
         QCoreApplication::processEvents();
         dlg->OnTimer(CConnectDlg::kSearchTimer);
@@ -362,7 +362,7 @@ TEST_F(ConnectDlgTest, ConnectionButtonConnectsThroughTheDialog)
                                d.close();
                            });
     EXPECT_EQ(button->GetState(), 1);
-    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_FALSE(form->IsConnected());
     EXPECT_TRUE(form->m_strComPort.isEmpty());
 
     // The processor's port and ID 5 chosen, then OK.
@@ -379,7 +379,7 @@ TEST_F(ConnectDlgTest, ConnectionButtonConnectsThroughTheDialog)
                                                      Qt::LeftButton);
                                });
     });
-    EXPECT_TRUE(form->m_bConnected);
+    EXPECT_TRUE(form->IsConnected());
     EXPECT_EQ(form->m_strComPort, fake->PortPath());
     EXPECT_EQ(form->m_nDeviceID, kDeviceId);
     EXPECT_EQ(form->m_pAudio->GetDeviceId(), kDeviceId);
@@ -410,7 +410,7 @@ TEST_F(ConnectDlgTest, ReturnPressesOkAndEscIsTheCloseBox)
                                closed = !d.isVisible();
                            });
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(form->m_bConnected);
+    EXPECT_FALSE(form->IsConnected());
     EXPECT_TRUE(form->m_strComPort.isEmpty());
 
     // OK is the template's default button, though not a push button.
@@ -418,7 +418,7 @@ TEST_F(ConnectDlgTest, ReturnPressesOkAndEscIsTheCloseBox)
         RunDialog<CConnectDlg>([&] { QTest::mouseClick(button, Qt::LeftButton); },
                                [&](CConnectDlg& d) { QTest::keyClick(choose(d), Qt::Key_Return); });
     });
-    EXPECT_TRUE(form->m_bConnected);
+    EXPECT_TRUE(form->IsConnected());
     EXPECT_EQ(form->m_strComPort, fake->PortPath());
     EXPECT_EQ(form->m_nDeviceID, kDeviceId);
     EXPECT_EQ(button->GetState(), 1);

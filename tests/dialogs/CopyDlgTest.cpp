@@ -1,4 +1,5 @@
 #include "DeviceDialogFixture.h"
+#include "app/ModelViewTestHook.h"
 
 #include "dialogs/CopyDlg.h"
 
@@ -82,7 +83,7 @@ TEST_P(CopyDlgTest, ChosenOutputsAreCopied)
 TEST_P(CopyDlgTest, EqualSourceAndTargetCopyNothingAndTheDialogClosesAllTheSame)
 {
     // A copy made while connected queues the target's frame; none may go.
-    form->m_bConnected = true;
+    ModelViewTestHook::SetConnected(*form, true);
     bool closed = false;
     ASSERT_TRUE(RunCopy([&](CCopyDlg& dlg) {
         Step(dlg.InTarget(), Qt::Key_Up, 1);
@@ -96,7 +97,7 @@ TEST_P(CopyDlgTest, EqualSourceAndTargetCopyNothingAndTheDialogClosesAllTheSame)
         QTest::mouseClick(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(1)), Qt::LeftButton);
     }));
     EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
-    form->m_bConnected = false;
+    ModelViewTestHook::SetConnected(*form, false);
     EXPECT_TRUE(closed);
     EXPECT_EQ(In(1).GetName(), "B");
 }

@@ -158,7 +158,7 @@ TEST_F(DeviceDlgTest, NewIdFrom5To9GoesOutOnceToTheOldIdAndLaterFramesToTheNew)
         }
     }
     EXPECT_EQ(writes, 1);
-    EXPECT_TRUE(form->m_bConnected);
+    EXPECT_TRUE(form->IsConnected());
     EXPECT_TRUE(m_recorder->Texts().empty());
 }
 
@@ -226,12 +226,12 @@ TEST_F(DeviceDlgTest, ReconnectReadsTheOtherDeviceUnderTheTransferBox)
         [&] {
             ASSERT_TRUE(Tick());     // the poll left waiting, still to 5
             fake->SetDeviceId(3);  // from here it stands for the other processor
-            while (form->m_bWaiting && Tick()) {
+            while (form->IsWaiting() && Tick()) {
             }
         });
     EXPECT_EQ(DeviceButton().GetState(), 1);
     EXPECT_EQ(form->m_nDeviceID, 3);
-    EXPECT_TRUE(form->m_bConnected);
+    EXPECT_TRUE(form->IsConnected());
     ASSERT_TRUE(PumpUntilIdle());
     // The poll left waiting went to 5; then the device's state from 3.
     ASSERT_GE(Sent().size(), before + 48);
@@ -250,7 +250,7 @@ TEST_F(DeviceDlgTest, GiveUpWhileTheDialogIsOpenLeavesTheIdAndTheQueueAlone)
         // The send service runs on under the dialog and gives up.
         for (int tick = 0; tick <= CModelView::kGiveUpTicks + 1; ++tick)
             form->OnTimer(CModelView::kSendTimer);
-        ASSERT_FALSE(form->m_bConnected);
+        ASSERT_FALSE(form->IsConnected());
         Choose(d, CDeviceDlg::IDC_NEW_ID, "9");
         PressOK(d);
     });
