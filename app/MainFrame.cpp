@@ -57,7 +57,7 @@ bool CMainFrame::LoadFrame()
     // to the screen and the form scrolls in it.
     setFixedSize(kWidth, kHeight);
     move(0, 0);
-    new CScreenFit(
+    m_pScreenFit = new CScreenFit(
         *this, [] { return QSize(kWidth, kHeight); }, [this](const QSize& client) { setFixedSize(client); });
     BuildMenus();
     BuildAccelerators();
@@ -224,6 +224,13 @@ void CMainFrame::CloseActiveChild()
     takeCentralWidget();
     old->setParent(this);
     old->CloseFrame();
+}
+
+void CMainFrame::setVisible(bool visible)
+{
+    if (visible && !isVisible() && m_pScreenFit)
+        m_pScreenFit->Showing();
+    QMainWindow::setVisible(visible);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

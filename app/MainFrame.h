@@ -13,6 +13,7 @@
 class CChildFrame;
 class CDocTemplate;
 class CDocument;
+class CScreenFit;
 class QAction;
 class QMenu;
 
@@ -62,6 +63,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Shown, the window is first fitted into its screen.
+    void setVisible(bool visible) override;
 
 private:
     void BuildMenus();
@@ -72,6 +75,7 @@ private:
     void OnFileSave();
 
     CChildFrame* m_pChild = nullptr;
+    CScreenFit* m_pScreenFit = nullptr;
     QMenu* m_pFileMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
     QAction* m_pRecentAnchor = nullptr;  // separator after the recent files

@@ -29,9 +29,16 @@ CDialog::CDialog(int templateId, QWidget* parent)
       m_nTemplateId(templateId),
       m_pPreTranslate(new CPreTranslate(*this, [this](QEvent* e) { return PreTranslateMessage(e); }))
 {
-    new CScreenFit(
+    m_pScreenFit = new CScreenFit(
         *this, [this] { return m_pContent ? m_pContent->size() : size(); },
         [this](const QSize& client) { ScrollContent(client); });
+}
+
+void CDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        m_pScreenFit->Showing();
+    QDialog::setVisible(visible);
 }
 
 bool CDialog::Build()

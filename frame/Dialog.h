@@ -19,6 +19,7 @@
 #include <functional>
 
 class CPreTranslate;
+class CScreenFit;
 class QScrollArea;
 
 class CDialog : public QDialog {
@@ -56,6 +57,8 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Shown, the dialog is first fitted into its screen.
+    void setVisible(bool visible) override;
 
 private:
     bool Build();
@@ -68,6 +71,7 @@ private:
     int m_nDefaultId = 0;  // the template's default button, 0 for none
     bool m_bBuilt = false;
     CPreTranslate* m_pPreTranslate;
+    CScreenFit* m_pScreenFit;
     // The controls' parent once the dialog is cut to its screen, else null.
     QWidget* m_pContent = nullptr;
     QScrollArea* m_pScroll = nullptr;

@@ -50,6 +50,18 @@ QRect CScreenFit::AvailableArea() const
     return screen ? screen->availableGeometry() : QRect();
 }
 
+void CScreenFit::Showing()
+{
+    m_bFramePending = !Framed();
+    FitInto(AvailableArea());
+}
+
+bool CScreenFit::Framed() const
+{
+    const QWindow* handle = m_window.windowHandle();
+    return handle && !handle->frameMargins().isNull();
+}
+
 void CScreenFit::FitInto(const QRect& area)
 {
     if (area.isEmpty())
@@ -64,29 +76,21 @@ void CScreenFit::FitInto(const QRect& area)
     const QSize fittedClient = fitted.size().shrunkBy(margins);
     if (fittedClient != m_window.size())
         m_shrink(fittedClient);
-    // Placed by its client area, which is what the platform takes once the
-    // window exists; the frame then lies around it.
-    const QPoint clientAt = fitted.topLeft() + QPoint(margins.left(), margins.top());
     if (fitted.topLeft() != m_window.pos())
-        m_window.setGeometry(QRect(clientAt, m_window.size()));
+        m_window.move(fitted.topLeft());
 }
 
 bool CScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_window)
-        return false;
-    if (event->type() == QEvent::Show && !event->spontaneous()) {
-        const QWindow* handle = m_window.windowHandle();
-        m_bFramePending = !handle || handle->frameMargins().isNull();
-        FitInto(AvailableArea());
-    } else if (m_bFramePending && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        // The window manager has framed the window: fit it again with its
-        // own frame, once.
-        const QWindow* handle = m_window.windowHandle();
-        const QMargins margins = handle ? handle->frameMargins() : QMargins();
-        if (!margins.isNull()) {
+    if (watched == &m_window && event->type() == QEvent::Show && m_bFramePending) {
+        // Its window exists now: the frame is known once it is on the screen.
+        if (QWindow* handle = m_window.windowHandle())
+            handle->installEventFilter(this);
+    } else if (watched == m_window.windowHandle() && event->type() == QEvent::Expose && m_bFramePending) {
+        if (Framed()) {
             m_bFramePending = false;
-            if (margins != m_usedMargins)
+            watched->removeEventFilter(this);
+            if (FrameMargins() != m_usedMargins)
                 FitInto(AvailableArea());
         }
     }

@@ -4,9 +4,10 @@
 // moved inside, and where it is larger than the area it is cut to it, its
 // content then scrolling. Where everything fits nothing changes.
 //
-// Attached to a window, it fits the window each time it is shown, and once
-// more when the window manager has framed it (before that, the frame is taken
-// from another window that has one).
+// Its window calls Showing() as it is about to be shown, so that a window
+// shown for the first time is placed before it exists on the screen; it is
+// fitted once more when the window manager has framed it (before that, the
+// frame is taken from another window that has one).
 
 #include <QMargins>
 #include <QObject>
@@ -30,6 +31,8 @@ public:
     // that side still shows whole where there is room.
     static QRect FitFrame(const QRect& wanted, const QRect& area, int scrollBar);
 
+    // The window is about to be shown: fits it into its screen.
+    void Showing();
     // Fits the window into area now.
     void FitInto(const QRect& area);
     // The available area of the screen the window lies on.
@@ -40,6 +43,8 @@ protected:
 
 private:
     QMargins FrameMargins() const;
+
+    bool Framed() const;
 
     QWidget& m_window;
     std::function<QSize()> m_wanted;
