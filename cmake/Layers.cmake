@@ -1,5 +1,6 @@
 # Each layer folder is one library built from the sources it holds, so adding a
-# file to a folder needs no edit here.
+# file to a folder needs no edit here. A layer with no sources, or one that
+# needs a library not defined before it, stops the configuration.
 function(tonvel_layer target)
   cmake_parse_arguments(L "QT" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
   set(sources "")
@@ -12,13 +13,13 @@ function(tonvel_layer target)
     list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${ex})
   endforeach()
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "${target}: no sources in ${L_DIRS}")
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   foreach(lib IN LISTS L_LIBS)
     if(lib MATCHES "^tonvel_" AND NOT TARGET ${lib})
-      message(FATAL_ERROR "${target} needs ${lib}, which has no sources yet")
+      message(FATAL_ERROR "${target} needs ${lib}, which is not defined before it")
     endif()
   endforeach()
   target_link_libraries(${target} PUBLIC ${L_LIBS})
@@ -29,17 +30,18 @@ endfunction()
 
 # One GoogleTest executable per test folder. Widget tests get a main that makes a
 # QApplication on the offscreen platform, with a screen large enough for every
-# window of the program.
+# window of the program. A test folder with no sources, or a library it needs
+# that is not there, stops the configuration: no test executable vanishes.
 set(TONVEL_OFFSCREEN_SCREEN ${CMAKE_SOURCE_DIR}/tests/support/OffscreenScreen.json)
 function(tonvel_test target dir)
   cmake_parse_arguments(T "QTMAIN" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "${target}: no sources in ${dir}")
   endif()
   foreach(lib IN LISTS T_LIBS)
     if(lib MATCHES "^tonvel_" AND NOT TARGET ${lib})
-      return()
+      message(FATAL_ERROR "${target} needs ${lib}, which is not defined")
     endif()
   endforeach()
   if(T_QTMAIN)
