@@ -106,10 +106,14 @@ void CDialog::ScrollContent(const QSize& client)
 {
     if (!m_pContent) {
         // The controls keep their places, their shown or hidden state and
-        // their focus order (they stay in this window).
+        // their focus order: they move within this window.
+        const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        m_pScroll = new QScrollArea(this);
+        m_pScroll->setFrameShape(QFrame::NoFrame);
+        m_pScroll->setFocusPolicy(Qt::NoFocus);
         auto* content = new QWidget;
         content->setFixedSize(size());
-        const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        m_pScroll->setWidget(content);
         for (QWidget* w : controls) {
             if (w->isWindow())
                 continue;
@@ -120,10 +124,6 @@ void CDialog::ScrollContent(const QSize& client)
             if (!hidden)
                 w->show();
         }
-        m_pScroll = new QScrollArea(this);
-        m_pScroll->setFrameShape(QFrame::NoFrame);
-        m_pScroll->setFocusPolicy(Qt::NoFocus);
-        m_pScroll->setWidget(content);
         m_pScroll->show();
         m_pContent = content;
     }

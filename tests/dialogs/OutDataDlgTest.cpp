@@ -304,9 +304,19 @@ TEST_P(OutDataDlgK480Test, CutToANarrowScreenItsModeGroupScrollsIntoReachAndWork
     Open(0);
     const QSize full = dlg->size();
     EXPECT_EQ(dlg->findChild<QScrollArea*>(), nullptr);  // it fits the test's screen
+    // The template's controls in focus order.
+    auto focusOrder = [this] {
+        std::vector<int> ids;
+        for (QWidget* w = dlg->nextInFocusChain(); w != dlg; w = w->nextInFocusChain())
+            if (const QVariant id = w->property("dlgCtrlId"); id.isValid())
+                ids.push_back(id.toInt());
+        return ids;
+    };
+    const std::vector<int> order = focusOrder();
 
     const QRect area(0, 0, 1280, 800);
     dlg->findChild<CScreenFit*>()->FitInto(area);
+    EXPECT_EQ(focusOrder(), order);
     EXPECT_TRUE(area.contains(dlg->frameGeometry()));
     EXPECT_EQ(dlg->frameGeometry().width(), 1280);
     auto* scroll = dlg->findChild<QScrollArea*>();
