@@ -200,14 +200,17 @@ public:
     int OutDataSlot(int output) const override { return m_info.OutDataSlot(output); }
     void ReleaseDialogSlot(int slot, const CDialog* dlg) override;
     bool IsConnected() const override { return m_bConnected; }
-    // A transfer batch is queued and its end-marked frame has not gone out
-    // yet: the transfer box stays up.
-    bool IsWaiting() const { return m_bWaiting; }
     CLinkOwner* GetLinkOwner() override { return this; }
     const std::string& GetProgramName(int program) const override;
     void SetProgramName(int program, const std::string& name) override;
 
-    // The form's members as the dialogs and the link handlers use them.
+    // A transfer batch is queued and its end-marked frame has not gone out
+    // yet: the transfer box stays up.
+    bool IsWaiting() const { return m_bWaiting; }
+
+    // The form's members as its handlers, the link and the tests use them;
+    // the dialogs are handed what they need (the image, the link) by the
+    // form that opens them.
     CAudio_Data* m_pAudio = nullptr;
     CCommand m_cmd;
     std::array<QPointer<CDialog>, kMaxDialogs> m_pDlg;
