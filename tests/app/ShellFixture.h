@@ -24,8 +24,9 @@ class FakeModelView : public CView {
 public:
     static inline int s_nAlive = 0;
     static inline int s_nDestroyed = 0;
+    static inline int s_nMade = 0;
 
-    FakeModelView() { ++s_nAlive; }
+    FakeModelView() : m_nSerial(++s_nMade) { ++s_nAlive; }
     ~FakeModelView() override
     {
         --s_nAlive;
@@ -45,6 +46,9 @@ public:
         delete m_pDlg;
     }
 
+    // Which form this is, counted from 1: a form made later has a higher
+    // number, wherever the allocator puts it.
+    const int m_nSerial;
     bool m_bInitialUpdate = false;
     QPointer<CDialog> m_pDlg;
 };
@@ -58,6 +62,7 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
         FakeModelView::s_nAlive = 0;
         FakeModelView::s_nDestroyed = 0;
+        FakeModelView::s_nMade = 0;
     }
 
     // Starts the program; with fakeForms the model forms are stand-ins.

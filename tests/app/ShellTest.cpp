@@ -90,7 +90,9 @@ TEST_F(ShellTest, ModelButtonSwitchesLaterToAFreshFormAndBack)
 {
     Start();
     CView* page = ActiveView();
-    CDocument* firstDoc = Main().MDIGetActive()->GetActiveDocument();
+    // The start page's document is marked: a form given that document would
+    // carry the mark.
+    Main().MDIGetActive()->GetActiveDocument()->SetPathName(QStringLiteral("start page"));
     QTest::mouseClick(StartButton(page, WyxCaptionView::IDC_SELECT_4X8), Qt::LeftButton);
     // The switch is queued: the page is untouched while its click runs.
     EXPECT_EQ(ActiveView(), page);
@@ -102,7 +104,8 @@ TEST_F(ShellTest, ModelButtonSwitchesLaterToAFreshFormAndBack)
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->m_bInitialUpdate);
     EXPECT_EQ(Main().MDIGetActive()->GetDocTemplate(), m_app->m_pModelTemplate);
-    EXPECT_NE(Main().MDIGetActive()->GetActiveDocument(), firstDoc);
+    EXPECT_TRUE(Main().MDIGetActive()->GetActiveDocument()->GetPathName().isEmpty());
+    const int firstForm = form->m_nSerial;
 
     Main().PostCommand(wm::ID_SELECT_START);
     RunQueued();
@@ -115,7 +118,10 @@ TEST_F(ShellTest, ModelButtonSwitchesLaterToAFreshFormAndBack)
     EXPECT_EQ(Main().windowTitle(), "Tonvel1.2 K480");
     EXPECT_EQ(ChildFrames(), 1);
     EXPECT_EQ(FakeModelView::s_nAlive, 1);
-    EXPECT_NE(ActiveView(), form);
+    auto* again = dynamic_cast<FakeModelView*>(ActiveView());
+    ASSERT_NE(again, nullptr);
+    EXPECT_GT(again->m_nSerial, firstForm);
+    EXPECT_TRUE(again->m_bInitialUpdate);
 }
 
 TEST_F(ShellTest, EachModelSwitchOpensItsModelsForm)
