@@ -52,6 +52,18 @@ protected:
     QAbstractButton& Search() { return *qobject_cast<QAbstractButton*>(dlg->GetDlgItem(CConnectDlg::IDC_SEARCH)); }
     QAbstractButton& OK() { return *qobject_cast<QAbstractButton*>(dlg->GetDlgItem(wm::IDOK)); }
     QWidget& Progress() { return *dlg->GetDlgItem(CConnectDlg::IDC_PROGRESS); }
+    // In a running dialog, chooses the processor's port and ID as the user
+    // does; gives the ID list.
+    QComboBox& ChooseProcessor(CConnectDlg& d)
+    {
+        auto* ports = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_PORT));
+        auto* ids = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_ID));
+        ports->setCurrentIndex(ports->findText(fake->PortPath()));
+        emit ports->activated(ports->currentIndex());
+        ids->setCurrentIndex(ids->findText(QString::number(kDeviceId)));
+        emit ids->activated(ids->currentIndex());
+        return *ids;
+    }
     static QStringList Items(const QComboBox& box)
     {
         QStringList items;
@@ -369,12 +381,7 @@ TEST_F(ConnectDlgTest, ConnectionButtonConnectsThroughTheDialog)
     RunTransfer([&] {
         RunDialog<CConnectDlg>([&] { QTest::mouseClick(button, Qt::LeftButton); },
                                [&](CConnectDlg& d) {
-                                   auto* ports = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_PORT));
-                                   auto* ids = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_ID));
-                                   ports->setCurrentIndex(ports->findText(fake->PortPath()));
-                                   emit ports->activated(ports->currentIndex());
-                                   ids->setCurrentIndex(ids->findText("5"));
-                                   emit ids->activated(ids->currentIndex());
+                                   ChooseProcessor(d);
                                    QTest::mouseClick(qobject_cast<QAbstractButton*>(d.GetDlgItem(wm::IDOK)),
                                                      Qt::LeftButton);
                                });
@@ -394,12 +401,7 @@ TEST_F(ConnectDlgTest, ReturnPressesOkAndEscIsTheCloseBox)
     const int connection = form->GetModelInfo().connection;
     auto* button = qobject_cast<CStateButton*>(form->GetDlgItem(connection));
     auto choose = [&](CConnectDlg& d) {
-        auto* ports = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_PORT));
-        auto* ids = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_ID));
-        ports->setCurrentIndex(ports->findText(fake->PortPath()));
-        emit ports->activated(ports->currentIndex());
-        ids->setCurrentIndex(ids->findText("5"));
-        emit ids->activated(ids->currentIndex());
+        QComboBox* ids = &ChooseProcessor(d);
         ids->setFocus(Qt::TabFocusReason);
         return ids;
     };
