@@ -1,7 +1,6 @@
 #include "frame/WholeFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -31,14 +30,6 @@ private:
 };
 
 bool IsRegularFile(const struct stat& st) { return S_ISREG(st.st_mode); }
-
-// The folder the file itself lies in, a symbolic link followed.
-bool FolderWritable(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString file = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    return QFileInfo(QFileInfo(file).absolutePath()).isWritable();
-}
 
 }  // namespace
 
@@ -77,7 +68,9 @@ bool Read(const QString& path, std::size_t limit, Bytes& bytes)
 bool Write(const QString& path, const std::uint8_t* data, std::size_t size)
 {
     QSaveFile file(path);
-    file.setDirectWriteFallback(!FolderWritable(path));
+    // QSaveFile writes in place only when the folder refuses its temporary
+    // file for lack of permission, the one case where that is wanted.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // A small file sits in Qt's buffer until commit(), which would put an
