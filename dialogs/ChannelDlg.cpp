@@ -100,6 +100,11 @@ void CChannelDlg::OnClose()
     PostNcDestroy();
 }
 
+CDialogHost* CChannelDlg::GetView() const
+{
+    return dynamic_cast<CDialogHost*>(m_pView.data());
+}
+
 void CChannelDlg::PostNcDestroy()
 {
     if (CDialogHost* view = GetView())

@@ -40,14 +40,10 @@ public:
     // overview of every channel when the dialog closes.
     QPointer<CFStatic> m_pCurve;
 
-    // The form the dialog works for; null once the form has gone.
-    template <class Form>
-    void SetView(Form* form)
-    {
-        m_pView = form;
-        m_pViewObject = form;
-    }
-    CDialogHost* GetView() const { return m_pViewObject ? m_pView : nullptr; }
+    // The form the dialog works for, a widget that is a CDialogHost; null
+    // once the form has gone or while it is being destroyed.
+    void SetView(QObject* form) { m_pView = form; }
+    CDialogHost* GetView() const;
 
     // Closes the window as the close box does (the forms call it).
     void CloseDialog() { close(); }
@@ -93,8 +89,7 @@ protected:
     virtual void PostNcDestroy();
 
 private:
-    CDialogHost* m_pView = nullptr;
-    QPointer<QObject> m_pViewObject;
+    QPointer<QObject> m_pView;
     bool m_bTabKeys;
     bool m_bClosing = false;
     std::map<int, std::unique_ptr<CSxGroupBox>> m_frames;
