@@ -1,6 +1,5 @@
 #include "SettingsDlgFixture.h"
 
-#include "controls/NumSpin.h"
 #include "controls/NumType.h"
 #include "dialogs/InDataDlg.h"
 
@@ -11,7 +10,6 @@ namespace {
 class InDataDlgTest : public SettingsDlgTest<CInDataDlg> {
 protected:
     CAudio_InData& In(int i) { return *image.GetInData(i); }
-    CNumEdit& DelayEdit(int unit) { return *Item<CNumEdit>(CInDataDlg::kDelayIds.edits[unit]); }
     CNumEdit& Threshold() { return *Item<CNumEdit>(CInDataDlg::IDC_THRESHOLD); }
     CBitmapSlider& ThresholdFader() { return *Item<CBitmapSlider>(CInDataDlg::IDC_THRESHOLD_FADER); }
     CBitmapSlider& DelayFader() { return *Item<CBitmapSlider>(CInDataDlg::IDC_DELAY_FADER); }
@@ -159,14 +157,7 @@ TEST_P(InDataDlgTest, EnterAndEscCommitTheEntryAndTheCloseBoxCommitsBeforeItClos
 TEST_P(InDataDlgTest, DelaySpinsSitOnTheirFieldsAndStepThemByKey)
 {
     Open(0);
-    for (int u = 0; u < CDelayControls::kUnits; ++u) {
-        CNumEdit& field = DelayEdit(u);
-        auto* spin = Item<CNumSpin>(CInDataDlg::kDelayIds.spins[u]);
-        ASSERT_NE(spin, nullptr);
-        EXPECT_EQ(spin->GetBuddy(), &field) << u;
-        EXPECT_EQ(spin->geometry().left(), field.geometry().right() + 1) << u;
-        EXPECT_EQ(spin->geometry().top(), field.geometry().top()) << u;
-    }
+    ExpectDelaySpinsOnTheirFields();
     QTest::mouseClick(&DelayEdit(0), Qt::LeftButton);
     QTest::keyClick(&DelayEdit(0), Qt::Key_Up);
     EXPECT_EQ(In(0).GetDelay(), 1u);

@@ -1,6 +1,5 @@
 #include "SettingsDlgFixture.h"
 
-#include "controls/NumSpin.h"
 #include "controls/NumType.h"
 #include "controls/StateButton.h"
 #include "dialogs/OutDataDlg.h"
@@ -348,16 +347,9 @@ TEST_P(OutDataDlgK480Test, CutToANarrowScreenItsModeGroupScrollsIntoReachAndWork
 TEST_P(OutDataDlgTest, DelaySpinsSitOnTheirFieldsAndStepThemByKeyAndTheDisplaysAreReadOnly)
 {
     Open(0);
-    for (int u = 0; u < CDelayControls::kUnits; ++u) {
-        CNumEdit& field = Edit(COutDataDlg::kDelayIds.edits[u]);
-        auto* spin = Item<CNumSpin>(COutDataDlg::kDelayIds.spins[u]);
-        ASSERT_NE(spin, nullptr);
-        EXPECT_EQ(spin->GetBuddy(), &field) << u;
-        EXPECT_EQ(spin->geometry().left(), field.geometry().right() + 1) << u;
-        EXPECT_EQ(spin->geometry().top(), field.geometry().top()) << u;
-    }
-    QTest::mouseClick(&Edit(COutDataDlg::kDelayIds.edits[0]), Qt::LeftButton);
-    QTest::keyClick(&Edit(COutDataDlg::kDelayIds.edits[0]), Qt::Key_Up);
+    ExpectDelaySpinsOnTheirFields();
+    QTest::mouseClick(&DelayEdit(0), Qt::LeftButton);
+    QTest::keyClick(&DelayEdit(0), Qt::Key_Up);
     EXPECT_EQ(Out(0).GetDelay(), 1u);
     for (int id : {COutDataDlg::IDC_HPF_SLOPE, COutDataDlg::IDC_LPF_SLOPE, COutDataDlg::IDC_RELEASE,
                    COutDataDlg::IDC_RATIO})

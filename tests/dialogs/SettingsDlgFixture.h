@@ -7,7 +7,9 @@
 #include "controls/BitmapSlider.h"
 #include "controls/FStatic.h"
 #include "controls/NumEdit.h"
+#include "controls/NumSpin.h"
 #include "controls/TimerSet.h"
+#include "dialogs/DelayControls.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
 #include "model/Message.h"
@@ -103,6 +105,21 @@ protected:
     }
     // Whether a control can be seen (and so reached) in the dialog.
     bool Shown(int id) { return Item(id)->isVisibleTo(dlg); }
+    // The field of one delay unit.
+    CNumEdit& DelayEdit(int unit) { return *Item<CNumEdit>(Dlg::kDelayIds.edits[unit]); }
+    // Each delay spin steps its own field and stands at the field's right
+    // edge, as high as the field.
+    void ExpectDelaySpinsOnTheirFields()
+    {
+        for (int u = 0; u < CDelayControls::kUnits; ++u) {
+            CNumEdit& field = DelayEdit(u);
+            auto* spin = Item<CNumSpin>(Dlg::kDelayIds.spins[u]);
+            ASSERT_NE(spin, nullptr);
+            EXPECT_EQ(spin->GetBuddy(), &field) << u;
+            EXPECT_EQ(spin->geometry().left(), field.geometry().right() + 1) << u;
+            EXPECT_EQ(spin->geometry().top(), field.geometry().top()) << u;
+        }
+    }
 
     static void RunQueued() { QCoreApplication::processEvents(); }
     // Types text into a field and leaves it with Enter, as the user does.
