@@ -122,6 +122,16 @@ public:
         return job.GetRowsPerPage();
     }
 
+    // The file's sheets, in order, are these pages of a `pages`-page list.
+    void ExpectSheets(const std::vector<int>& printed, int pages, const std::string& what)
+    {
+        ASSERT_EQ(PdfReader::Pages(m_strFile), static_cast<int>(printed.size())) << what;
+        for (size_t i = 0; i < printed.size(); ++i)
+            EXPECT_TRUE(PdfReader::Text(m_strFile, static_cast<int>(i) + 1)
+                            .contains(QStringLiteral("Page %1 of %2").arg(printed[i]).arg(pages)))
+                << what << ", sheet " << i + 1;
+    }
+
     // Ruled lines across the table's middle on a page.
     int RuledLines(int page)
     {
@@ -218,11 +228,7 @@ TEST_F(ListCtrlPrintTest, ChosenPageRangePrintsOnlyThosePagesWithTheFullCount)
     for (const Case& c : cases) {
         m_dialogs.Range(c.from, c.to);
         PrintAll();
-        ASSERT_EQ(PdfReader::Pages(m_strFile), static_cast<int>(c.printed.size())) << c.from;
-        for (size_t i = 0; i < c.printed.size(); ++i)
-            EXPECT_TRUE(PdfReader::Text(m_strFile, static_cast<int>(i) + 1)
-                            .contains(QStringLiteral("Page %1 of %2").arg(c.printed[i]).arg(pages)))
-                << c.from << " " << c.to;
+        ExpectSheets(c.printed, pages, std::to_string(c.from) + " to " + std::to_string(c.to));
     }
 }
 
@@ -257,11 +263,7 @@ TEST_F(ListCtrlPrintTest, PdfKeepsTheDialogsCopiesAndReverseOrder)
             p.setPageOrder(c.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
         };
         PrintAll();
-        ASSERT_EQ(PdfReader::Pages(m_strFile), static_cast<int>(c.printed.size())) << c.what;
-        for (size_t i = 0; i < c.printed.size(); ++i)
-            EXPECT_TRUE(PdfReader::Text(m_strFile, static_cast<int>(i) + 1)
-                            .contains(QStringLiteral("Page %1 of %2").arg(c.printed[i]).arg(n)))
-                << c.what << ", sheet " << i + 1;
+        ExpectSheets(c.printed, n, c.what);
     }
     EXPECT_THAT(m_messages.Texts(), IsEmpty());
 }
