@@ -6,6 +6,7 @@
 
 #include "model/AudioData.h"
 #include "model/ModelValues.h"
+#include "support/ModelName.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -73,8 +74,7 @@ protected:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Models, ConnectSequenceTest, ::testing::ValuesIn(ModelCodes()),
-                         [](const ::testing::TestParamInfo<int>& p) { return std::string(GetModelValues(p.param).name); });
+INSTANTIATE_TEST_SUITE_P(Models, ConnectSequenceTest, ::testing::ValuesIn(ModelCodes()), ModelName);
 
 TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBefore)
 {

@@ -8,6 +8,7 @@
 #include "link/ReplyParser.h"
 #include "model/AudioData.h"
 #include "model/Wyx48Doc.h"
+#include "support/ModelName.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,8 +82,7 @@ private:
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Models, DeviceNoticesConnectedTest, ::testing::ValuesIn(ModelCodes()),
-                         [](const ::testing::TestParamInfo<int>& p) { return std::string(GetModelValues(p.param).name); });
+INSTANTIATE_TEST_SUITE_P(Models, DeviceNoticesConnectedTest, ::testing::ValuesIn(ModelCodes()), ModelName);
 
 TEST_P(DeviceNoticesConnectedTest, ConnectingShowsTheProcessorsProgramNamesAndSettings)
 {

@@ -14,6 +14,7 @@
 #include "model/Filter.h"
 #include "model/Message.h"
 #include "model/ModelValues.h"
+#include "support/ModelName.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -56,11 +57,6 @@ inline std::vector<std::string> RaisedFlags(const CAudio_Data& a)
         filters(out, name);
     }
     return raised;
-}
-
-inline const char* ModelName(const ::testing::TestParamInfo<int>& info)
-{
-    return GetModelValues(info.param).name;
 }
 
 template <class Dlg>

@@ -3,6 +3,7 @@
 #include "model/AudioInData.h"
 #include "model/AudioOutData.h"
 #include "model/Filter.h"
+#include "support/ModelName.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +75,7 @@ TEST_P(ModelValuesTest, ChannelsAndTextsFitTheImage)
     EXPECT_NE(std::string(v.sendCaption).find(v.extension), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, ModelValuesTest, ::testing::ValuesIn(ModelCodes()),
-                         [](const auto& info) { return std::string(GetModelValues(info.param).name); });
+INSTANTIATE_TEST_SUITE_P(Models, ModelValuesTest, ::testing::ValuesIn(ModelCodes()), ModelName);
 
 TEST(ModelValues, ModelCodesListEveryRowInTheStartPagesOrder)
 {
