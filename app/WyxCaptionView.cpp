@@ -34,7 +34,7 @@ bool WyxCaptionView::Create()
         // The buttons keep the standard look on the dark page.
         b->setPalette(QApplication::style()->standardPalette());
         const unsigned command = form.command;
-        connect(b, &QAbstractButton::clicked, this, [this, command] { OnSelectModel(command); });
+        connect(b, &QAbstractButton::clicked, this, [command] { PostToMainWindow(command); });
     }
     return true;
 }
@@ -50,22 +50,17 @@ void WyxCaptionView::OnInitialUpdate()
 
 void WyxCaptionView::OnSelect4x8()
 {
-    OnSelectModel(wm::ID_SELECT_4X8);
+    PostToMainWindow(wm::ID_SELECT_4X8);
 }
 
 void WyxCaptionView::OnSelect3x6()
 {
-    OnSelectModel(wm::ID_SELECT_3X6);
+    PostToMainWindow(wm::ID_SELECT_3X6);
 }
 
 void WyxCaptionView::OnSelect2x4()
 {
-    OnSelectModel(wm::ID_SELECT_2X4);
-}
-
-void WyxCaptionView::OnSelectModel(unsigned command)
-{
-    PostToMainWindow(command);
+    PostToMainWindow(wm::ID_SELECT_2X4);
 }
 
 void WyxCaptionView::DrawSeparator(QPainter& p, const CRect& client)

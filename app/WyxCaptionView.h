@@ -22,11 +22,11 @@ public:
     bool Create() override;
     void OnInitialUpdate() override;
 
-    // The buttons' handlers: each asks for the model form of its command.
+    // Each asks the main window for its model's form; the buttons send the
+    // same commands, taken from their rows of app/ModelForms.h.
     void OnSelect4x8();
     void OnSelect3x6();
     void OnSelect2x4();
-    void OnSelectModel(unsigned command);
 
     // The separator: one pixel in RGB(0,180,225), 252 below the top, 10 in
     // from each side.
