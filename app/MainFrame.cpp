@@ -30,11 +30,11 @@ struct Accelerator {
 
 // The accelerators of resource 128; they stay in force whichever menu shows.
 constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+N", wm::ID_FILE_NEW},      {"Ctrl+O", wm::ID_FILE_OPEN},      {"Ctrl+S", wm::ID_FILE_SAVE},
-    {"Ctrl+Z", wm::ID_EDIT_UNDO},     {"Ctrl+X", wm::ID_EDIT_CUT},       {"Ctrl+C", wm::ID_EDIT_COPY},
-    {"Ctrl+V", wm::ID_EDIT_PASTE},    {"Alt+Backspace", wm::ID_EDIT_UNDO}, {"Shift+Del", wm::ID_EDIT_CUT},
-    {"Ctrl+Ins", wm::ID_EDIT_COPY},   {"Shift+Ins", wm::ID_EDIT_PASTE},  {"F6", wm::ID_NEXT_PANE},
-    {"Shift+F6", wm::ID_PREV_PANE},
+    {"Ctrl+N", Wm::ID_FILE_NEW},      {"Ctrl+O", Wm::ID_FILE_OPEN},      {"Ctrl+S", Wm::ID_FILE_SAVE},
+    {"Ctrl+Z", Wm::ID_EDIT_UNDO},     {"Ctrl+X", Wm::ID_EDIT_CUT},       {"Ctrl+C", Wm::ID_EDIT_COPY},
+    {"Ctrl+V", Wm::ID_EDIT_PASTE},    {"Alt+Backspace", Wm::ID_EDIT_UNDO}, {"Shift+Del", Wm::ID_EDIT_CUT},
+    {"Ctrl+Ins", Wm::ID_EDIT_COPY},   {"Shift+Ins", Wm::ID_EDIT_PASTE},  {"F6", Wm::ID_NEXT_PANE},
+    {"Shift+F6", Wm::ID_PREV_PANE},
 };
 
 }  // namespace
@@ -77,17 +77,17 @@ void CMainFrame::BuildMenus()
         return a;
     };
     m_pFileMenu = new QMenu(QStringLiteral("&File"), this);
-    command(m_pFileMenu, QStringLiteral("&New\tCtrl+N"), wm::ID_FILE_NEW);
-    command(m_pFileMenu, QStringLiteral("&Open...\tCtrl+O"), wm::ID_FILE_OPEN);
+    command(m_pFileMenu, QStringLiteral("&New\tCtrl+N"), Wm::ID_FILE_NEW);
+    command(m_pFileMenu, QStringLiteral("&Open...\tCtrl+O"), Wm::ID_FILE_OPEN);
     m_pFileMenu->addSeparator();
     m_pRecentAnchor = m_pFileMenu->addSeparator();
-    command(m_pFileMenu, QStringLiteral("E&xit"), wm::ID_APP_EXIT);
+    command(m_pFileMenu, QStringLiteral("E&xit"), Wm::ID_APP_EXIT);
     m_pHelpMenu = new QMenu(QStringLiteral("&Help"), this);
-    command(m_pHelpMenu, QStringLiteral("&About Tonvel1.0..."), wm::ID_APP_ABOUT);
+    command(m_pHelpMenu, QStringLiteral("&About Tonvel1.0..."), Wm::ID_APP_ABOUT);
 
     m_pChildMenuItem = new QAction(QString(), this);
-    m_pChildMenuItem->setData(wm::ID_CHILD_MENU_ITEM);
-    connect(m_pChildMenuItem, &QAction::triggered, this, [this] { OnCommand(wm::ID_CHILD_MENU_ITEM); });
+    m_pChildMenuItem->setData(Wm::ID_CHILD_MENU_ITEM);
+    connect(m_pChildMenuItem, &QAction::triggered, this, [this] { OnCommand(Wm::ID_CHILD_MENU_ITEM); });
     UpdateRecentFileMenu();
 }
 
@@ -111,13 +111,13 @@ void CMainFrame::UpdateRecentFileMenu()
     const int count = app ? static_cast<int>(app->RecentFiles().Files().size()) : 0;
     if (count == 0) {
         auto* placeholder = new QAction(QStringLiteral("Recent File"), m_pFileMenu);
-        placeholder->setData(wm::ID_FILE_MRU_FILE1);
+        placeholder->setData(Wm::ID_FILE_MRU_FILE1);
         placeholder->setEnabled(false);
         m_recentActions << placeholder;
     }
     for (int i = 0; i < count; ++i) {
         auto* a = new QAction(app->RecentFiles().GetDisplayName(i), m_pFileMenu);
-        const unsigned id = wm::ID_FILE_MRU_FILE1 + static_cast<unsigned>(i);
+        const unsigned id = Wm::ID_FILE_MRU_FILE1 + static_cast<unsigned>(i);
         a->setData(id);
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
         m_recentActions << a;
@@ -144,19 +144,19 @@ void CMainFrame::PostCommand(unsigned id)
 void CMainFrame::OnCommand(unsigned id)
 {
     switch (id) {
-    case wm::ID_SELECT_START: OnSelectStart(); break;
-    case wm::ID_FILE_SAVE: OnFileSave(); break;
-    case wm::ID_FILE_CLOSE: CloseActiveChild(); break;
-    case wm::ID_APP_EXIT: close(); break;
-    case wm::ID_APP_ABOUT:
+    case Wm::ID_SELECT_START: OnSelectStart(); break;
+    case Wm::ID_FILE_SAVE: OnFileSave(); break;
+    case Wm::ID_FILE_CLOSE: CloseActiveChild(); break;
+    case Wm::ID_APP_EXIT: close(); break;
+    case Wm::ID_APP_ABOUT:
         if (CWyx48App* app = AfxGetApp())
             app->OnAppAbout();
         break;
-    case wm::ID_FILE_NEW:
+    case Wm::ID_FILE_NEW:
         if (CWyx48App* app = AfxGetApp())
             app->OnFileNew();
         break;
-    case wm::ID_FILE_OPEN:
+    case Wm::ID_FILE_OPEN:
         if (CWyx48App* app = AfxGetApp())
             app->OnFileOpen();
         break;
@@ -169,9 +169,9 @@ void CMainFrame::OnCommand(unsigned id)
     }
 }
 
-void CMainFrame::OnSelect4x8() { SelectModelForm(wm::ID_SELECT_4X8); }
-void CMainFrame::OnSelect3x6() { SelectModelForm(wm::ID_SELECT_3X6); }
-void CMainFrame::OnSelect2x4() { SelectModelForm(wm::ID_SELECT_2X4); }
+void CMainFrame::OnSelect4x8() { SelectModelForm(Wm::ID_SELECT_4X8); }
+void CMainFrame::OnSelect3x6() { SelectModelForm(Wm::ID_SELECT_3X6); }
+void CMainFrame::OnSelect2x4() { SelectModelForm(Wm::ID_SELECT_2X4); }
 
 void CMainFrame::OnSelectStart()
 {

@@ -17,9 +17,9 @@ CView* Create()
 // A new model is one more row: its form class, its command and the button
 // that its row of form 133 adds to the start page.
 const CModelFormEntry kModelForms[] = {
-    {&CWyx48View::kInfo, "CWyx48View", wm::ID_SELECT_4X8, WyxCaptionView::IDC_SELECT_4X8, &Create<CWyx48View>},
-    {&CWyx36View::kInfo, "CWyx36View", wm::ID_SELECT_3X6, WyxCaptionView::IDC_SELECT_3X6, &Create<CWyx36View>},
-    {&CWyx24View::kInfo, "CWyx24View", wm::ID_SELECT_2X4, WyxCaptionView::IDC_SELECT_2X4, &Create<CWyx24View>},
+    {&CWyx48View::kInfo, "CWyx48View", Wm::ID_SELECT_4X8, WyxCaptionView::IDC_SELECT_4X8, &Create<CWyx48View>},
+    {&CWyx36View::kInfo, "CWyx36View", Wm::ID_SELECT_3X6, WyxCaptionView::IDC_SELECT_3X6, &Create<CWyx36View>},
+    {&CWyx24View::kInfo, "CWyx24View", Wm::ID_SELECT_2X4, WyxCaptionView::IDC_SELECT_2X4, &Create<CWyx24View>},
 };
 
 }  // namespace

@@ -482,7 +482,7 @@ void CModelView::OnEsc()
 {
     DeviceDialogDone(m_btnEsc);
     if (CMainFrame* main = AfxGetMainWnd())
-        main->PostCommand(wm::ID_SELECT_START);
+        main->PostCommand(Wm::ID_SELECT_START);
 }
 
 bool CModelView::PreTranslateMessage(QEvent* e)

@@ -17,8 +17,8 @@ namespace {
 constexpr int kLampBlinkMs = 600;
 // System values read after the program names, in this order; the reply to
 // the last (temperature) tells the form that the settings are in.
-constexpr std::uint8_t kStateReads[] = {wire::kCmdText2, wire::kCmdBacklight, wire::kCmdSource,
-                                        wire::kCmdTemperature};
+constexpr std::uint8_t kStateReads[] = {Wire::kCmdText2, Wire::kCmdBacklight, Wire::kCmdSource,
+                                        Wire::kCmdTemperature};
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void CModelView::RequestDeviceState()
     typeQuery->SetTypeQuery(1);
     m_cmd.AddRequest(std::move(typeQuery));
     for (int slot = 0; slot < CCommand::kProgramNameCount; ++slot)
-        m_cmd.AddRequest(m_pAudio->MakeReadPacket(wire::kCmdProgramName, slot));
+        m_cmd.AddRequest(m_pAudio->MakeReadPacket(Wire::kCmdProgramName, slot));
     for (std::uint8_t command : kStateReads)
         m_cmd.AddRequest(m_pAudio->MakeReadPacket(command, 0));
 }
@@ -98,7 +98,7 @@ void CModelView::OnConnection()
     dlg.m_pAudio = m_pAudio;
     dlg.m_pView = this;
     m_btnConnection.SetState(0);
-    if (dlg.DoModal() != wm::IDOK) {
+    if (dlg.DoModal() != Wm::IDOK) {
         m_btnConnection.SetState(1);
         return;
     }
@@ -118,7 +118,7 @@ void CModelView::OnDeviceDialog()
     CDeviceDlg dlg(this);
     dlg.m_nCurrentID = m_nDeviceID;
     // The send service runs on under the dialog and may give up meanwhile.
-    if (dlg.DoModal() != wm::IDOK || !m_bConnected)
+    if (dlg.DoModal() != Wm::IDOK || !m_bConnected)
         return;
     if (dlg.GetMode() == CDeviceDlg::kModeReconnect) {
         const int id = dlg.GetReconnectID();

@@ -33,7 +33,7 @@ QString CModelView::ChooseProgramFile(bool open, const QString& kind)
     // the name box shows the model's own first.
     CFileDialog dlg(open, QDir::currentPath() + QStringLiteral("/*") + extension,
                     QStringLiteral("All files (*.%1*)").arg(kind), this);
-    if (dlg.DoModal() != wm::IDOK)
+    if (dlg.DoModal() != Wm::IDOK)
         return {};
     QString path = dlg.GetPathName();
     // Only the file's own name counts: a folder "x.dat48" is no extension.

@@ -12,22 +12,22 @@ void CModelView::OnLinkNotice(unsigned message, int wParam)
     // Called inside the link's reply handling: a case may close the
     // connection, but opens any message box through a queued call.
     switch (message) {
-    case wm::WM_METER_RECEIVED:
+    case Wm::WM_METER_RECEIVED:
         OnMeterUpdate();
         break;
-    case wm::WM_CURPROGRAM_RECEIVED:
+    case Wm::WM_CURPROGRAM_RECEIVED:
         OnCurrentProgramReceived();
         break;
-    case wm::WM_PROGRAM_RECEIVED:
+    case Wm::WM_PROGRAM_RECEIVED:
         OnProgramReceived(wParam);
         break;
-    case wm::WM_SYSDATA_RECEIVED:
+    case Wm::WM_SYSDATA_RECEIVED:
         OnSystemDataReceived(wParam);
         break;
-    case wm::WM_IDENT_RECEIVED:
+    case Wm::WM_IDENT_RECEIVED:
         OnIdentReceived(wParam);
         break;
-    case wm::WM_DEVICETYPE_RESULT:
+    case Wm::WM_DEVICETYPE_RESULT:
         OnDeviceTypeResult(wParam);
         break;
     default:

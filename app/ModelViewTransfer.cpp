@@ -100,12 +100,12 @@ bool CModelView::QueueProgramRead(int slot, int group, bool lastOfBatch)
     bool queued = true;
     for (int i = 0; i < m_pAudio->GetInCount(); ++i) {
         const int code = m_pAudio->GetInData(i)->GetChannelCode();
-        queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaInput, code, group), kBulk) && queued;
+        queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, Wire::kAreaInput, code, group), kBulk) && queued;
     }
     for (int i = 0; i < m_pAudio->GetOutCount(); ++i) {
         const bool last = lastOfBatch && i == m_pAudio->GetOutCount() - 1;
         const int code = m_pAudio->GetOutData(i)->GetChannelCode();
-        queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, wire::kAreaOutput, code, group),
+        queued = QueueFrame(m_pAudio->MakeChannelReadPacket(slot, Wire::kAreaOutput, code, group),
                             last ? kBulkLastOfUpload : kBulk) && queued;
     }
     return queued;
@@ -115,7 +115,7 @@ void CModelView::ReadProgramFromDevice(int slot)
 {
     if (!m_bConnected)
         return;
-    if (QueueProgramRead(slot, wire::kGroupWhole, true))
+    if (QueueProgramRead(slot, Wire::kGroupWhole, true))
         RunTransferBox();
 }
 
@@ -127,7 +127,7 @@ void CModelView::ReadAllProgramsFromDevice()
     // output of a program raises the stored-program notice.
     bool queued = true;
     for (int slot = 1; slot <= ProgramsFile::kProgramCount; ++slot)
-        queued = QueueProgramRead(slot, wire::kGroupProgramImage, slot == ProgramsFile::kProgramCount) && queued;
+        queued = QueueProgramRead(slot, Wire::kGroupProgramImage, slot == ProgramsFile::kProgramCount) && queued;
     if (queued)
         RunTransferBox();
 }
@@ -187,13 +187,13 @@ void CModelView::SendSystemSetting(int code)
         return;
     const CAudio_Data& image = *m_pAudio;
     switch (code) {
-    case wire::kCmdProgramName: QueueFrame(image.MakeProgramNamePacket(0), kNoMark); break;
-    case wire::kCmdSource: QueueFrame(image.MakeSourcePacket(), kNoMark); break;
-    case wire::kCmdText2: QueueFrame(image.MakeText2Packet(), kNoMark); break;
-    case wire::kCmdText1: QueueFrame(image.MakeText1Packet(), kNoMark); break;
-    case wire::kCmdText3: QueueFrame(image.MakeText3Packet(), kNoMark); break;
-    case wire::kCmdBacklight: QueueFrame(image.MakeBacklightPacket(), kNoMark); break;
-    case wire::kCmdTemperature: QueueFrame(image.MakeTemperaturePacket(), kNoMark); break;
+    case Wire::kCmdProgramName: QueueFrame(image.MakeProgramNamePacket(0), kNoMark); break;
+    case Wire::kCmdSource: QueueFrame(image.MakeSourcePacket(), kNoMark); break;
+    case Wire::kCmdText2: QueueFrame(image.MakeText2Packet(), kNoMark); break;
+    case Wire::kCmdText1: QueueFrame(image.MakeText1Packet(), kNoMark); break;
+    case Wire::kCmdText3: QueueFrame(image.MakeText3Packet(), kNoMark); break;
+    case Wire::kCmdBacklight: QueueFrame(image.MakeBacklightPacket(), kNoMark); break;
+    case Wire::kCmdTemperature: QueueFrame(image.MakeTemperaturePacket(), kNoMark); break;
     default: break;  // no setting of the interface dialog
     }
 }

@@ -4,7 +4,7 @@
 
 #include "frame/CommandIds.h"
 
-namespace wm {
+namespace Wm {
 
 // Model switch commands: the start page's buttons and the form's ESC.
 inline constexpr unsigned ID_SELECT_4X8 = 32772;
@@ -15,4 +15,4 @@ inline constexpr unsigned ID_SELECT_2X4 = 32775;
 // The one item of the child frames' menu; nothing handles it.
 inline constexpr unsigned ID_CHILD_MENU_ITEM = 32771;
 
-}  // namespace wm
+}  // namespace Wm

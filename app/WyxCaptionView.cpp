@@ -50,17 +50,17 @@ void WyxCaptionView::OnInitialUpdate()
 
 void WyxCaptionView::OnSelect4x8()
 {
-    PostToMainWindow(wm::ID_SELECT_4X8);
+    PostToMainWindow(Wm::ID_SELECT_4X8);
 }
 
 void WyxCaptionView::OnSelect3x6()
 {
-    PostToMainWindow(wm::ID_SELECT_3X6);
+    PostToMainWindow(Wm::ID_SELECT_3X6);
 }
 
 void WyxCaptionView::OnSelect2x4()
 {
-    PostToMainWindow(wm::ID_SELECT_2X4);
+    PostToMainWindow(Wm::ID_SELECT_2X4);
 }
 
 void WyxCaptionView::DrawSeparator(QPainter& p, const CRect& client)

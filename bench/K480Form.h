@@ -22,7 +22,7 @@ public:
     CK480FormApp() : m_app(m_argc, m_argv)
     {
         m_app.InitInstance();
-        m_app.GetMainWnd()->OnCommand(wm::ID_SELECT_4X8);
+        m_app.GetMainWnd()->OnCommand(Wm::ID_SELECT_4X8);
         QCoreApplication::processEvents();
         if (CChildFrame* child = m_app.GetMainWnd()->MDIGetActive())
             form = dynamic_cast<CModelView*>(child->GetActiveView());

@@ -44,7 +44,7 @@ static void BM_OpenForm(benchmark::State& state, unsigned select)
         app.GetMainWnd()->OnCommand(select);
         Settle();
         state.PauseTiming();
-        app.GetMainWnd()->OnCommand(wm::ID_SELECT_START);
+        app.GetMainWnd()->OnCommand(Wm::ID_SELECT_START);
         Settle();
         state.ResumeTiming();
     }
@@ -52,6 +52,6 @@ static void BM_OpenForm(benchmark::State& state, unsigned select)
     Settle();
     state.counters["rss_MiB"] = ResidentMiB();
 }
-BENCHMARK_CAPTURE(BM_OpenForm, K480, wm::ID_SELECT_4X8)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenForm, K360, wm::ID_SELECT_3X6)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenForm, K240, wm::ID_SELECT_2X4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenForm, K480, Wm::ID_SELECT_4X8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenForm, K360, Wm::ID_SELECT_3X6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenForm, K240, Wm::ID_SELECT_2X4)->Unit(benchmark::kMillisecond);

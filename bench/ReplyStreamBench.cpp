@@ -21,7 +21,7 @@ constexpr double kLineBytesPerSecond = 960;
 
 void Append(std::vector<std::uint8_t>& stream, const std::vector<std::uint8_t>& frame)
 {
-    stream.insert(stream.end(), wire::kLeadInCount, wire::kLeadIn);
+    stream.insert(stream.end(), Wire::kLeadInCount, Wire::kLeadIn);
     stream.insert(stream.end(), frame.begin(), frame.end());
 }
 
@@ -29,8 +29,8 @@ void Append(std::vector<std::uint8_t>& stream, const std::vector<std::uint8_t>& 
 std::vector<std::uint8_t> AsReply(const CSendData& sent)
 {
     const std::uint8_t* f = sent.GetData();
-    const wire::FrameHeader h{wire::kData, f[2], f[3], f[4], f[5], f[6]};
-    return wire::BuildFrame(h, f + wire::kHeaderLength, f[wire::kLengthByte]);
+    const Wire::FrameHeader h{Wire::kData, f[2], f[3], f[4], f[5], f[6]};
+    return Wire::BuildFrame(h, f + Wire::kHeaderLength, f[Wire::kLengthByte]);
 }
 
 const std::vector<std::uint8_t>& HourOfReplies()
@@ -43,14 +43,14 @@ const std::vector<std::uint8_t>& HourOfReplies()
             program.push_back(AsReply(*image.MakeInChannelPacket(0, i)));
         for (int i = 0; i < 8; ++i)
             program.push_back(AsReply(*image.MakeOutChannelPacket(0, i)));
-        const auto ack = wire::BuildFrame({wire::kAck, 1, 0, 0, 0, 0}, nullptr, 0);
+        const auto ack = Wire::BuildFrame({Wire::kAck, 1, 0, 0, 0, 0}, nullptr, 0);
 
         std::vector<std::uint8_t> s;
         std::vector<std::uint8_t> levels(12);
         for (int tick = 0; tick < 36000; ++tick) {
             for (int m = 0; m < 12; ++m)
                 levels[m] = static_cast<std::uint8_t>((tick * 7 + m * 3) % 26);
-            Append(s, wire::BuildFrame({wire::kData, 1, 0, wire::kAreaSystem, wire::kCmdMeter, 0}, levels.data(), 12));
+            Append(s, Wire::BuildFrame({Wire::kData, 1, 0, Wire::kAreaSystem, Wire::kCmdMeter, 0}, levels.data(), 12));
             if (tick % 100 == 0)
                 Append(s, ack);
             if (tick % 3000 == 0)

@@ -67,11 +67,11 @@ void RunTransfer(benchmark::State& state, bool readAll)
     qint64 replyBytes = 0;
     int frames = 0;
     QObject::connect(&fake, &CFakeProcessor::replySent, [&](const QByteArray& f) {
-        replyBytes += f.size() + wire::kLeadInCount;
+        replyBytes += f.size() + Wire::kLeadInCount;
     });
     QObject::connect(&fake, &CFakeProcessor::frameReceived, [&](const QByteArray& f) {
         // The batch's frames, not the meter polls around them.
-        frames += !(static_cast<std::uint8_t>(f[4]) == wire::kAreaSystem && f[5] == wire::kCmdMeter);
+        frames += !(static_cast<std::uint8_t>(f[4]) == Wire::kAreaSystem && f[5] == Wire::kCmdMeter);
     });
     for (auto _ : state) {
         replyBytes = 0;

@@ -25,7 +25,7 @@ CConnectDlg::CConnectDlg()
       m_lblPort(nullptr, 1006),
       m_lblId(nullptr, 1083),
       m_btnSearch(nullptr, IDC_SEARCH),
-      m_btnOK(nullptr, wm::IDOK),
+      m_btnOK(nullptr, Wm::IDOK),
       m_progress(nullptr, IDC_PROGRESS),
       m_timers(this, [this](int id) { OnTimer(id); })
 {
@@ -47,7 +47,7 @@ void CConnectDlg::DoDataExchange(CDataExchange& dx)
     dx.Control(1083, m_lblId);
     dx.Control(IDC_ID, m_cboId);
     dx.Control(IDC_SEARCH, m_btnSearch);
-    dx.Control(wm::IDOK, m_btnOK);
+    dx.Control(Wm::IDOK, m_btnOK);
     dx.Control(IDC_PROGRESS, m_progress);
 }
 
@@ -179,7 +179,7 @@ void CConnectDlg::OnTimer(int id)
 
 void CConnectDlg::OnLinkNotice(unsigned message, int)
 {
-    if (message == wm::WM_SEARCH_DONE)
+    if (message == Wm::WM_SEARCH_DONE)
         OnSearchDone();
 }
 

@@ -33,7 +33,7 @@ void CCopyDlg::DoDataExchange(CDataExchange& dx)
     dx.Control(IDC_IN_TARGET, m_comboInTarget);
     dx.Control(IDC_OUT_SOURCE, m_comboOutSource);
     dx.Control(IDC_OUT_TARGET, m_comboOutTarget);
-    dx.Control(wm::IDOK, m_btnOK);
+    dx.Control(Wm::IDOK, m_btnOK);
 }
 
 bool CCopyDlg::OnInitDialog()
@@ -72,5 +72,5 @@ void CCopyDlg::OnOK()
     const int target = output ? m_nOutTarget : m_nInTarget;
     if (source != target)
         m_pView->CopyChannel(source, target, output);
-    EndDialog(wm::IDOK);
+    EndDialog(Wm::IDOK);
 }

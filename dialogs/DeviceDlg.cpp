@@ -11,7 +11,7 @@ CDeviceDlg::CDeviceDlg(QWidget* parent)
       m_radChange(nullptr, IDC_CHANGE_ID),
       m_radReconnect(nullptr, IDC_RECONNECT),
       m_lblCurrent(nullptr, IDC_LABEL),
-      m_btnOK(nullptr, wm::IDOK)
+      m_btnOK(nullptr, Wm::IDOK)
 {
     Theme::SetDark(this);
     connect(&m_radChange, &CButtonRadio::clicked, this, [this] { ReadMode(); });
@@ -28,7 +28,7 @@ void CDeviceDlg::DoDataExchange(CDataExchange& dx)
     dx.Control(IDC_LABEL, m_lblCurrent);
     dx.Control(IDC_NEW_ID, m_cboNewId);
     dx.Control(IDC_FOUND_ID, m_cboFoundId);
-    dx.Control(wm::IDOK, m_btnOK);
+    dx.Control(Wm::IDOK, m_btnOK);
 }
 
 bool CDeviceDlg::OnInitDialog()

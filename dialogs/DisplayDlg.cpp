@@ -45,7 +45,7 @@ void CDisplayDlg::OnTimer(int id)
         m_bBlink = !m_bBlink;
         SetTextColor(m_bBlink ? kNavy : kRed);
     } else {
-        EndDialog(wm::IDOK);
+        EndDialog(Wm::IDOK);
     }
 }
 

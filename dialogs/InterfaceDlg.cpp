@@ -67,7 +67,7 @@ void CInterfaceDlg::OnTemperatureChange(int index)
     if (index < 0)
         return;
     m_pData->SetTemperature(index);
-    SendToDevice(wire::kCmdTemperature);
+    SendToDevice(Wire::kCmdTemperature);
 }
 
 void CInterfaceDlg::OnBacklightChange(int index)
@@ -75,14 +75,14 @@ void CInterfaceDlg::OnBacklightChange(int index)
     if (index < 0)
         return;
     m_pData->SetBacklight(index);
-    SendToDevice(wire::kCmdBacklight);
+    SendToDevice(Wire::kCmdBacklight);
 }
 
 void CInterfaceDlg::OnOK()
 {
     m_pData->SetText6(m_editText6.text().toLatin1().toStdString());
     m_pData->SetText7(m_editText7.text().toLatin1().toStdString());
-    SendToDevice(wire::kCmdText2);
+    SendToDevice(Wire::kCmdText2);
 }
 
 void CInterfaceDlg::SendToDevice(int code)

@@ -2,7 +2,7 @@
 // The framework's command and dialog-result numbers: the standard commands
 // the accelerators and menus carry, and IDOK / IDCANCEL that dialogs end with.
 
-namespace wm {
+namespace Wm {
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
@@ -21,4 +21,4 @@ inline constexpr unsigned ID_APP_EXIT = 57665;
 inline constexpr unsigned ID_NEXT_PANE = 57680;
 inline constexpr unsigned ID_PREV_PANE = 57681;
 
-}  // namespace wm
+}  // namespace Wm

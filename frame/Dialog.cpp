@@ -60,9 +60,9 @@ bool CDialog::Build()
     if (tpl->HasStyle(QStringLiteral("sysmenu")))
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
-    if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(wm::IDOK)))
+    if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(Wm::IDOK)))
         connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
-    if (auto* cancel = qobject_cast<QAbstractButton*>(GetDlgItem(wm::IDCANCEL)))
+    if (auto* cancel = qobject_cast<QAbstractButton*>(GetDlgItem(Wm::IDCANCEL)))
         connect(cancel, &QAbstractButton::clicked, this, [this] { OnCancel(); });
     return true;
 }
@@ -133,12 +133,12 @@ void CDialog::ScrollContent(const QSize& client)
 
 void CDialog::OnOK()
 {
-    EndDialog(wm::IDOK);
+    EndDialog(Wm::IDOK);
 }
 
 void CDialog::OnCancel()
 {
-    EndDialog(wm::IDCANCEL);
+    EndDialog(Wm::IDCANCEL);
 }
 
 void CDialog::OnClose()

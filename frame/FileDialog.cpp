@@ -54,7 +54,7 @@ int CFileDialog::DoModal()
     m_strPathName.clear();
     if (const Chooser& chooser = InstalledChooser()) {
         m_strPathName = chooser(*this);
-        return m_strPathName.isEmpty() ? wm::IDCANCEL : wm::IDOK;
+        return m_strPathName.isEmpty() ? Wm::IDCANCEL : Wm::IDOK;
     }
     const QFileInfo start(m_strFileName);
     CPatternFileDialog dlg(m_pParent, m_strFilter);
@@ -65,7 +65,7 @@ int CFileDialog::DoModal()
     // The pattern in the name box narrows the list to the model's files.
     dlg.selectFile(start.fileName());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return wm::IDCANCEL;
+        return Wm::IDCANCEL;
     m_strPathName = dlg.selectedFiles().constFirst();
-    return m_strPathName.isEmpty() ? wm::IDCANCEL : wm::IDOK;
+    return m_strPathName.isEmpty() ? Wm::IDCANCEL : Wm::IDOK;
 }

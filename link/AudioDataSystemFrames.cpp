@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-using image_frame::Packet;
+using ImageFrame::Packet;
 
 namespace {
 
@@ -15,48 +15,48 @@ constexpr int kLine9Width = 7;
 
 // A front-panel line in its 20 bytes: centred in `width` columns (cut to 20
 // first), then padded with spaces to 20.
-void PutCentredLine(wire::CFramePayload& p, const std::string& line, int width)
+void PutCentredLine(Wire::CFramePayload& p, const std::string& line, int width)
 {
     const std::string text = line.substr(0, kLineWidth);
     const int pad = std::max((width - static_cast<int>(text.size())) / 2, 0);
     p.PutField(std::string(static_cast<std::size_t>(pad), ' ') + text, kLineWidth, ' ');
 }
 
-std::unique_ptr<CSendData> SystemWrite(const CAudio_Data& image, int command, const wire::CFramePayload& p, int slot = 0)
+std::unique_ptr<CSendData> SystemWrite(const CAudio_Data& image, int command, const Wire::CFramePayload& p, int slot = 0)
 {
-    return Packet(image, wire::kWrite, slot, wire::kAreaSystem, command, 0, p);
+    return Packet(image, Wire::kWrite, slot, Wire::kAreaSystem, command, 0, p);
 }
 
 }  // namespace
 
 std::unique_ptr<CSendData> CAudio_Data::MakeProgramNamePacket(int slot) const
 {
-    wire::CFramePayload p;
+    Wire::CFramePayload p;
     p.PutField(GetName(), kNameWidth, ' ');
-    return SystemWrite(*this, wire::kCmdProgramName, p, slot);
+    return SystemWrite(*this, Wire::kCmdProgramName, p, slot);
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeSourcePacket() const
 {
-    wire::CFramePayload p;
+    Wire::CFramePayload p;
     p.Put8(GetInputSource()).Put16(GetFrequency()).PutZeros(5);
-    return SystemWrite(*this, wire::kCmdSource, p);
+    return SystemWrite(*this, Wire::kCmdSource, p);
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeFillPacket(int command, int value, int slot) const
 {
-    wire::CFramePayload p;
-    for (int k = 0; k < wire::kGroupPayload; ++k)
+    Wire::CFramePayload p;
+    for (int k = 0; k < Wire::kGroupPayload; ++k)
         p.Put8(value);
     return SystemWrite(*this, command, p, slot);
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeText1Packet() const
 {
-    wire::CFramePayload p;
+    Wire::CFramePayload p;
     for (const std::string& line : {GetText1(), GetText2(), GetText3(), GetText4()})
         PutCentredLine(p, line, kLineWidth);
-    return SystemWrite(*this, wire::kCmdText1, p);
+    return SystemWrite(*this, Wire::kCmdText1, p);
 }
 
 // Lines 5 to 8 are centred on the model's own display width (16 characters
@@ -64,42 +64,42 @@ std::unique_ptr<CSendData> CAudio_Data::MakeText1Packet() const
 std::unique_ptr<CSendData> CAudio_Data::MakeText2Packet() const
 {
     const int width = GetModelValues(GetModel()).frontLineWidth;
-    wire::CFramePayload p;
+    Wire::CFramePayload p;
     for (const std::string& line : {GetText5(), GetText6(), GetText7(), GetText8()})
         PutCentredLine(p, line, width);
-    return SystemWrite(*this, wire::kCmdText2, p);
+    return SystemWrite(*this, Wire::kCmdText2, p);
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeText3Packet() const
 {
-    wire::CFramePayload p;
+    Wire::CFramePayload p;
     p.PutField(GetText9(), kLine9Width, ' ');
-    return SystemWrite(*this, wire::kCmdText3, p);
+    return SystemWrite(*this, Wire::kCmdText3, p);
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeBacklightPacket() const
 {
-    wire::CFramePayload p;
+    Wire::CFramePayload p;
     p.Put8(GetBacklight());
-    return SystemWrite(*this, wire::kCmdBacklight, p);
+    return SystemWrite(*this, Wire::kCmdBacklight, p);
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeTemperaturePacket() const
 {
-    wire::CFramePayload p;
+    Wire::CFramePayload p;
     p.Put8(GetTemperature());
-    return SystemWrite(*this, wire::kCmdTemperature, p);
+    return SystemWrite(*this, Wire::kCmdTemperature, p);
 }
 
 // probe 0: gives the device at the image's ID the new ID. probe 1: the read
 // request to ID id, both the search's probe and the device-type query.
 std::unique_ptr<CSendData> CAudio_Data::MakeDeviceIdPacket(int id, int probe) const
 {
-    wire::CFramePayload p;
+    Wire::CFramePayload p;
     p.Put8(id).Put8(GetModel());
-    wire::FrameHeader h = image_frame::Header(*this, wire::kWrite, 0, wire::kAreaSystem, wire::kCmdDeviceId, 0);
+    Wire::FrameHeader h = ImageFrame::Header(*this, Wire::kWrite, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0);
     if (probe) {
-        h.direction = wire::kRead;
+        h.direction = Wire::kRead;
         h.deviceId = static_cast<std::uint8_t>(id);
     }
     return Packet(h, p);
@@ -107,15 +107,15 @@ std::unique_ptr<CSendData> CAudio_Data::MakeDeviceIdPacket(int id, int probe) co
 
 std::unique_ptr<CSendData> CAudio_Data::MakeReadPacket(int command, int slot) const
 {
-    return Packet(*this, wire::kRead, slot, wire::kAreaSystem, command, 0, wire::CFramePayload().PutZeros(8));
+    return Packet(*this, Wire::kRead, slot, Wire::kAreaSystem, command, 0, Wire::CFramePayload().PutZeros(8));
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakePollPacket() const
 {
-    return MakeReadPacket(wire::kCmdMeter, 0);
+    return MakeReadPacket(Wire::kCmdMeter, 0);
 }
 
 std::unique_ptr<CSendData> CAudio_Data::MakeChannelReadPacket(int slot, int area, int channelCode, int group) const
 {
-    return Packet(*this, wire::kRead, slot, area, channelCode, group, wire::CFramePayload().PutZeros(8));
+    return Packet(*this, Wire::kRead, slot, area, channelCode, group, Wire::CFramePayload().PutZeros(8));
 }

@@ -89,7 +89,7 @@ public:
     ProgramRecord& GetProgramImage() { return m_ProgramImage; }
     const std::array<std::string, kProgramNameCount>& GetProgramNames() const { return m_strProgramNames; }
     int GetInputSource() const { return m_nInputSource; }
-    int GetMeter(int i) const { return i >= 0 && i < reply::kMeterCount ? m_nMeters[i] : 0; }
+    int GetMeter(int i) const { return i >= 0 && i < Reply::kMeterCount ? m_nMeters[i] : 0; }
     std::string GetDeviceIdent() const { return m_strDeviceIdent; }
     std::string GetDeviceTypeCode() const { return m_strDeviceTypeCode; }
 
@@ -137,7 +137,7 @@ private:
     CAudio_Data m_AudioData;
     ProgramRecord m_ProgramImage;
     std::array<std::string, kProgramNameCount> m_strProgramNames;
-    std::array<int, reply::kMeterCount> m_nMeters{};
+    std::array<int, Reply::kMeterCount> m_nMeters{};
     int m_nInputSource = 0;
     std::string m_strDeviceIdent;
     std::string m_strDeviceTypeCode;

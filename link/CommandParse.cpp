@@ -24,7 +24,7 @@ bool CCommand::ParseInData()
 {
     CAudio_InData* channel = m_AudioData.GetInData(m_reply.item);
     InChannelRecord record;
-    const bool read = !channel || reply::ReadInRecord(Payload(), m_nModel, record);
+    const bool read = !channel || Reply::ReadInRecord(Payload(), m_nModel, record);
     if (!read)
         ShowLater(kInLengthError);
     else if (channel)
@@ -38,7 +38,7 @@ bool CCommand::ParseInImage()
     const int ch = m_reply.item;
     const bool known = ch >= 0 && ch < ProgramRecord::kInCount;
     InChannelRecord record;
-    const bool read = !known || reply::ReadInRecord(Payload(), m_nModel, record);
+    const bool read = !known || Reply::ReadInRecord(Payload(), m_nModel, record);
     if (!read)
         ShowLater(kInLengthError);
     else if (known)
@@ -52,12 +52,12 @@ bool CCommand::ParseOutData()
     const int ch = m_reply.item;
     CAudio_OutData* channel = m_AudioData.GetOutData(ch);
     OutChannelRecord record;
-    const bool read = !channel || reply::ReadOutRecord(Payload(), m_nModel, GetModelValues(m_nModel).maxLiveThreshold, record);
+    const bool read = !channel || Reply::ReadOutRecord(Payload(), m_nModel, GetModelValues(m_nModel).maxLiveThreshold, record);
     if (read && channel)
         channel->LoadRecord(record);
     RemoveAnsweredFront();
     if (read && channel && ch == m_nOutputCount - 1)
-        Notify(wm::WM_CURPROGRAM_RECEIVED, 0);
+        Notify(Wm::WM_CURPROGRAM_RECEIVED, 0);
     return read;
 }
 
@@ -66,14 +66,14 @@ bool CCommand::ParseOutImage()
     const int ch = m_reply.item;
     const bool known = ch >= 0 && ch < ProgramRecord::kOutCount;
     OutChannelRecord record;
-    const bool read = !known || reply::ReadOutRecord(Payload(), m_nModel, GetModelValues(m_nModel).maxStoredThreshold, record);
+    const bool read = !known || Reply::ReadOutRecord(Payload(), m_nModel, GetModelValues(m_nModel).maxStoredThreshold, record);
     if (!read)
         ShowLater(kOutImageLengthError);
     else if (known)
         m_ProgramImage.outputs[ch] = std::move(record);
     RemoveAnsweredFront();
     if (read && known && ch == m_nOutputCount - 1)
-        Notify(wm::WM_PROGRAM_RECEIVED, m_reply.slot);
+        Notify(Wm::WM_PROGRAM_RECEIVED, m_reply.slot);
     return read;
 }
 
@@ -82,60 +82,60 @@ bool CCommand::ParseSystemData()
     const int item = m_reply.item;
     const auto p = Payload();
     // Unsolicited: the device sends these on its own, so they answer nothing.
-    const bool unsolicited = item == reply::kItemIdent || item == wire::kItem89;
-    if (static_cast<int>(p.size()) < reply::MinimumPayload(item)) {
+    const bool unsolicited = item == Reply::kItemIdent || item == Wire::kItem89;
+    if (static_cast<int>(p.size()) < Reply::MinimumPayload(item)) {
         if (!unsolicited)
             RemoveAnsweredFront();
         return true;
     }
-    auto line = [&](int i) { return reply::Trim(reply::CleanText(p.subspan(i * 20, 20))); };
+    auto line = [&](int i) { return Reply::Trim(Reply::CleanText(p.subspan(i * 20, 20))); };
     switch (item) {
-    case reply::kItemProgramName:
+    case Reply::kItemProgramName:
         if (m_reply.slot < kProgramNameCount) {
-            m_strProgramNames[m_reply.slot] = reply::TrimRight(reply::CleanText(p.first(8)));
+            m_strProgramNames[m_reply.slot] = Reply::TrimRight(Reply::CleanText(p.first(8)));
             if (m_reply.slot == 0)
                 m_AudioData.SetName(m_strProgramNames[0]);
         }
         break;
-    case reply::kItemInputSource:
+    case Reply::kItemInputSource:
         m_nInputSource = p[0];
         break;
-    case reply::kItemMeters:
-        reply::ReadMeters(p, m_nMeters);
+    case Reply::kItemMeters:
+        Reply::ReadMeters(p, m_nMeters);
         PostMeterNotice();
         break;
-    case reply::kItemValue4:
+    case Reply::kItemValue4:
         m_AudioData.SetValue4(p[0]);
         break;
-    case reply::kItemText2:
+    case Reply::kItemText2:
         m_AudioData.SetText5(line(0));
         m_AudioData.SetText6(line(1));
         m_AudioData.SetText7(line(2));
         m_AudioData.SetText8(line(3));
         break;
-    case reply::kItemText1:
+    case Reply::kItemText1:
         m_AudioData.SetText1(line(0));
         m_AudioData.SetText2(line(1));
         m_AudioData.SetText3(line(2));
         m_AudioData.SetText4(line(3));
         break;
-    case reply::kItemText3:
-        m_AudioData.SetText9(reply::TrimRight(reply::CleanText(p.first(7))));
+    case Reply::kItemText3:
+        m_AudioData.SetText9(Reply::TrimRight(Reply::CleanText(p.first(7))));
         break;
-    case reply::kItemBacklight:
+    case Reply::kItemBacklight:
         m_AudioData.SetBacklight(p[0]);
         break;
-    case reply::kItemSearch:
+    case Reply::kItemSearch:
         return OnSearchReply();
-    case reply::kItemTemperature:
+    case Reply::kItemTemperature:
         m_AudioData.SetTemperature(p[0]);
-        Notify(wm::WM_SYSDATA_RECEIVED, reply::kItemTemperature);
+        Notify(Wm::WM_SYSDATA_RECEIVED, Reply::kItemTemperature);
         break;
-    case reply::kItemIdent: {
+    case Reply::kItemIdent: {
         const std::string text(p.begin(), p.begin() + 13);
-        m_strDeviceIdent = reply::TrimRight(text.substr(0, 4) + text.substr(8, 5));
-        m_strDeviceTypeCode = reply::TrimRight(text.substr(4, 4));
-        Notify(wm::WM_IDENT_RECEIVED, reply::kItemIdent);
+        m_strDeviceIdent = Reply::TrimRight(text.substr(0, 4) + text.substr(8, 5));
+        m_strDeviceTypeCode = Reply::TrimRight(text.substr(4, 4));
+        Notify(Wm::WM_IDENT_RECEIVED, Reply::kItemIdent);
         break;
     }
     default:
@@ -153,14 +153,14 @@ bool CCommand::OnSearchReply()
     const bool modelMatches = p[1] == m_nModel;
     const CSendData* front = GetFront();
     if (front && front->GetTypeQuery()) {
-        Notify(wm::WM_DEVICETYPE_RESULT, modelMatches ? 1 : 0);
+        Notify(Wm::WM_DEVICETYPE_RESULT, modelMatches ? 1 : 0);
         RemoveAnsweredFront();
         return true;
     }
     if (modelMatches && id >= 1 && id <= DEVICE_ID_COUNT)
         g_DeviceIdTable[id - 1] = static_cast<std::uint16_t>(id);
     if (id == DEVICE_ID_COUNT && m_pSearchDlg)
-        m_pSearchDlg->OnLinkNotice(wm::WM_SEARCH_DONE, 0);
+        m_pSearchDlg->OnLinkNotice(Wm::WM_SEARCH_DONE, 0);
     // A late answer must not take the next probe off before it is sent, and
     // ID 0 (no device) answers no probe: a frame that probes nothing has probe ID 0.
     front = GetFront();

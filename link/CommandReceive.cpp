@@ -48,13 +48,13 @@ void CCommand::ParseFrame(std::span<const std::uint8_t> frame)
     // A handler may read, transmit or close while this frame is parsed.
     std::copy(frame.begin(), frame.end(), m_frame.begin());
     m_nFrameLength = static_cast<int>(frame.size());
-    m_reply = ReplyHeader{m_frame[1], m_frame[3], m_frame[4], m_frame[5], m_frame[6], m_frame[wire::kLengthByte]};
+    m_reply = ReplyHeader{m_frame[1], m_frame[3], m_frame[4], m_frame[5], m_frame[6], m_frame[Wire::kLengthByte]};
     switch (m_reply.code) {
-    case wire::kAck:
-    case wire::kAck2:
+    case Wire::kAck:
+    case Wire::kAck2:
         RemoveAnsweredFront();
         break;
-    case wire::kData:
+    case Wire::kData:
         DispatchReply();
         break;
     default:  // not a reply: the front waits for its resend
@@ -64,15 +64,15 @@ void CCommand::ParseFrame(std::span<const std::uint8_t> frame)
 
 void CCommand::DispatchReply()
 {
-    const bool image = m_reply.group == wire::kGroupProgramImage;
+    const bool image = m_reply.group == Wire::kGroupProgramImage;
     switch (m_reply.area) {
-    case wire::kAreaInput:
+    case Wire::kAreaInput:
         image ? ParseInImage() : ParseInData();
         break;
-    case wire::kAreaOutput:
+    case Wire::kAreaOutput:
         image ? ParseOutImage() : ParseOutData();
         break;
-    case wire::kAreaSystem:
+    case Wire::kAreaSystem:
         ParseSystemData();
         break;
     default:
@@ -88,7 +88,7 @@ void CCommand::RemoveAnsweredFront()
 
 std::span<const std::uint8_t> CCommand::Payload() const
 {
-    return {m_frame.data() + wire::kHeaderLength, static_cast<std::size_t>(m_reply.length)};
+    return {m_frame.data() + Wire::kHeaderLength, static_cast<std::size_t>(m_reply.length)};
 }
 
 void CCommand::Notify(unsigned message, int wParam)
@@ -102,7 +102,7 @@ void CCommand::PostMeterNotice()
     if (!m_pOwner)
         return;  // nobody to tell (no port open)
     QMetaObject::invokeMethod(
-        &m_context, [this] { Notify(wm::WM_METER_RECEIVED, 0); }, Qt::QueuedConnection);
+        &m_context, [this] { Notify(Wm::WM_METER_RECEIVED, 0); }, Qt::QueuedConnection);
 }
 
 void CCommand::ShowLater(const char* text)

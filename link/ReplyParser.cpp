@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace reply {
+namespace Reply {
 
 namespace {
 
@@ -23,7 +23,7 @@ public:
     int U8() { return m_p[m_at++]; }
     int U16()
     {
-        const int v = wire::Read16(&m_p[m_at]);
+        const int v = Wire::Read16(&m_p[m_at]);
         m_at += 2;
         return v;
     }
@@ -52,8 +52,8 @@ BandRecord ReadBand(CFieldReader& r, int model)
 {
     BandRecord b;
     b.frequency = Limit<std::int16_t>(r.U16(), kMinFreq, kMaxFreq);
-    b.gainIndex = static_cast<std::uint16_t>(wire::BandGainFromWire(r.U16()));
-    b.bandwidthIndex = static_cast<std::uint16_t>(wire::BandwidthFromWire(model, r.U16()));
+    b.gainIndex = static_cast<std::uint16_t>(Wire::BandGainFromWire(r.U16()));
+    b.bandwidthIndex = static_cast<std::uint16_t>(Wire::BandwidthFromWire(model, r.U16()));
     b.slope = Limit<std::uint8_t>(r.U8(), 0, kMaxShelfSlope);
     b.type = Limit<std::uint8_t>(r.U8(), 0, kMaxBandType);
     return b;
@@ -76,7 +76,7 @@ void ReadChannelHead(CFieldReader& r, int model, int gainMax, Record& rec)
         band = ReadBand(r, model);
     rec.mute = Flag(r.U8());
     rec.polarity = Flag(r.U8());
-    rec.gain = static_cast<std::uint16_t>(wire::ChannelGainFromWire(model, r.U16(), gainMax));
+    rec.gain = static_cast<std::uint16_t>(Wire::ChannelGainFromWire(model, r.U16(), gainMax));
     rec.delay = static_cast<std::uint16_t>(std::min(r.U16(), static_cast<int>(GetModelValues(model).delayMax)));
 }
 
@@ -118,7 +118,7 @@ std::string ReadName(std::span<const std::uint8_t> bytes)
 
 bool ReadInRecord(std::span<const std::uint8_t> payload, int model, InChannelRecord& out)
 {
-    if (payload.size() != wire::kInChannelPayload)
+    if (payload.size() != Wire::kInChannelPayload)
         return false;
     CFieldReader r(payload);
     InChannelRecord rec;
@@ -136,7 +136,7 @@ bool ReadInRecord(std::span<const std::uint8_t> payload, int model, InChannelRec
 
 bool ReadOutRecord(std::span<const std::uint8_t> payload, int model, int thresholdMax, OutChannelRecord& out)
 {
-    if (payload.size() != wire::kOutChannelPayload)
+    if (payload.size() != Wire::kOutChannelPayload)
         return false;
     CFieldReader r(payload);
     OutChannelRecord rec;
@@ -182,4 +182,4 @@ int MinimumPayload(int item)
     }
 }
 
-}  // namespace reply
+}  // namespace Reply

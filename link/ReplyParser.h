@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-namespace reply {
+namespace Reply {
 
 inline constexpr int kMeterCount = 12;
 
@@ -49,4 +49,4 @@ int ReadMeters(std::span<const std::uint8_t> payload, std::span<int, kMeterCount
 // nothing. 0 for items that carry nothing the program reads.
 int MinimumPayload(int item);
 
-}  // namespace reply
+}  // namespace Reply

@@ -43,7 +43,7 @@ void CReplyReceiver::Rehunt()
 
 bool CReplyReceiver::CompleteFrameIsValid() const
 {
-    return wire::IsValidFrame(m_frame.data(), m_length);
+    return Wire::IsValidFrame(m_frame.data(), m_length);
 }
 
 std::span<const std::uint8_t> CReplyReceiver::Next()
@@ -52,21 +52,21 @@ std::span<const std::uint8_t> CReplyReceiver::Next()
         while (m_pos < m_input.size()) {
             const std::uint8_t b = m_input[m_pos++];
             if (m_count == 0) {
-                if (m_lastWasFF && b == wire::kStart)
+                if (m_lastWasFF && b == Wire::kStart)
                     m_frame[m_count++] = b;
                 else
-                    m_lastWasFF = b == wire::kLeadIn;
+                    m_lastWasFF = b == Wire::kLeadIn;
                 continue;
             }
             m_frame[m_count++] = b;
-            if (m_count == wire::kHeaderLength) {
-                m_length = b + wire::kOverhead;
+            if (m_count == Wire::kHeaderLength) {
+                m_length = b + Wire::kOverhead;
                 if (m_length > kBufferSize) {
                     Rehunt();
                     continue;
                 }
             }
-            if (m_count >= wire::kHeaderLength && m_count == m_length) {
+            if (m_count >= Wire::kHeaderLength && m_count == m_length) {
                 if (CompleteFrameIsValid()) {
                     m_count = 0;
                     m_lastWasFF = false;

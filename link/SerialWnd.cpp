@@ -84,8 +84,8 @@ void CSerialWnd::Write(const std::uint8_t* data, int n)
 
 void CSerialWnd::WriteFrame(const std::uint8_t* frame, int n)
 {
-    for (int i = 0; i < wire::kLeadInCount; ++i)
-        Write(&wire::kLeadIn, 1);
+    for (int i = 0; i < Wire::kLeadInCount; ++i)
+        Write(&Wire::kLeadIn, 1);
     Write(frame, n);
 }
 

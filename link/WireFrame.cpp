@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wire {
+namespace Wire {
 
 CFramePayload& CFramePayload::Put8(int v)
 {
@@ -66,4 +66,4 @@ bool IsValidFrame(const std::uint8_t* frame, int length)
         && frame[length - 1] == kEnd && frame[length - 2] == CheckByte(frame, length);
 }
 
-}  // namespace wire
+}  // namespace Wire

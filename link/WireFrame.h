@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wire {
+namespace Wire {
 
 inline constexpr std::uint8_t kStart = 0xB1;
 inline constexpr std::uint8_t kEnd = 0xAA;
@@ -101,4 +101,4 @@ bool IsValidFrame(const std::uint8_t* frame, int length);
 
 inline int Read16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
 
-}  // namespace wire
+}  // namespace Wire

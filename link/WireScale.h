@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace wire {
+namespace Wire {
 
 // Channel gain: the code plus the model's offset, so 0 dB is 1100 on every
 // model.
@@ -50,4 +50,4 @@ inline int BandwidthFromWire(int model, int raw)
     return std::clamp(raw / values.wireBandwidthStep, 0, values.bandwidthMax);
 }
 
-}  // namespace wire
+}  // namespace Wire

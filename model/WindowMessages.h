@@ -3,7 +3,7 @@
 // and calls; the numbers stay as named constants with their values, since
 // handlers and notices are keyed by them.
 
-namespace wm {
+namespace Wm {
 
 // Fader: while dragged, and at the end of a drag or on a key.
 inline constexpr unsigned WM_BITMAPSLIDER_MOVING = 0x28D1;
@@ -22,4 +22,4 @@ inline constexpr unsigned WM_METER_RECEIVED = 0x473;
 inline constexpr unsigned WM_SEARCH_DONE = 0x474;
 inline constexpr unsigned WM_DEVICETYPE_RESULT = 0x475;
 
-}  // namespace wm
+}  // namespace Wm

@@ -178,7 +178,7 @@ protected:
 
     static bool IsMeterPoll(const std::vector<std::uint8_t>& b)
     {
-        return b.size() > 5 && b[1] == wire::kRead && b[4] == wire::kAreaSystem && b[5] == wire::kCmdMeter;
+        return b.size() > 5 && b[1] == Wire::kRead && b[4] == Wire::kAreaSystem && b[5] == Wire::kCmdMeter;
     }
 
     // From here on the timers fire by themselves (for the one test that

@@ -136,7 +136,7 @@ TEST_P(ConnectedModelsTest, TheConnectionButtonRisesWhenTheModelSaysDuringAConne
                                        auto* ports = qobject_cast<QComboBox*>(d.GetDlgItem(CConnectDlg::IDC_PORT));
                                        ports->setCurrentIndex(ports->findText(fake->PortPath()));
                                        emit ports->activated(ports->currentIndex());
-                                       QTest::mouseClick(qobject_cast<QAbstractButton*>(d.GetDlgItem(wm::IDOK)),
+                                       QTest::mouseClick(qobject_cast<QAbstractButton*>(d.GetDlgItem(Wm::IDOK)),
                                                          Qt::LeftButton);
                                    });
         },

@@ -115,13 +115,13 @@ TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBef
     auto typeQuery = Image().MakeDeviceIdPacket(1, 1);
     expected.push_back(Bytes(typeQuery));
     for (int slot = 0; slot <= 30; ++slot)
-        expected.push_back(Bytes(Image().MakeReadPacket(wire::kCmdProgramName, slot)));
+        expected.push_back(Bytes(Image().MakeReadPacket(Wire::kCmdProgramName, slot)));
     for (int cmd : {0x10, 0x14, 0x01, 0x16})
         expected.push_back(Bytes(Image().MakeReadPacket(cmd, 0)));
     for (int i = 0; i < 4; ++i)
-        expected.push_back(Bytes(Image().MakeChannelReadPacket(0, wire::kAreaInput, Image().GetInData(i)->GetChannelCode(), 0)));
+        expected.push_back(Bytes(Image().MakeChannelReadPacket(0, Wire::kAreaInput, Image().GetInData(i)->GetChannelCode(), 0)));
     for (int i = 0; i < 8; ++i)
-        expected.push_back(Bytes(Image().MakeChannelReadPacket(0, wire::kAreaOutput, Image().GetOutData(i)->GetChannelCode(), 0)));
+        expected.push_back(Bytes(Image().MakeChannelReadPacket(0, Wire::kAreaOutput, Image().GetOutData(i)->GetChannelCode(), 0)));
     ASSERT_GE(Sent().size(), kConnectFrames);
     for (int i = 0; i < kConnectFrames; ++i)
         EXPECT_EQ(Sent()[i].toHex(' '), expected[i].toHex(' ')) << "frame " << i;

@@ -28,7 +28,7 @@ QByteArray Bytes(const std::unique_ptr<CSendData>& f)
 
 QByteArray PayloadOf(const QByteArray& frame)
 {
-    return frame.mid(wire::kHeaderLength, frame.size() - wire::kOverhead);
+    return frame.mid(Wire::kHeaderLength, frame.size() - Wire::kOverhead);
 }
 
 std::span<const std::uint8_t> Span(const QByteArray& b)
@@ -67,9 +67,9 @@ protected:
         ProgramRecord p;
         p.name = fake->State().ProgramName(slot).trimmed().toStdString();
         for (int c = 0; c < 4; ++c)
-            EXPECT_TRUE(reply::ReadInRecord(Span(fake->State().InRecord(slot, c)), GetParam(), p.inputs[c]));
+            EXPECT_TRUE(Reply::ReadInRecord(Span(fake->State().InRecord(slot, c)), GetParam(), p.inputs[c]));
         for (int c = 0; c < 8; ++c)
-            EXPECT_TRUE(reply::ReadOutRecord(Span(fake->State().OutRecord(slot, c)), GetParam(),
+            EXPECT_TRUE(Reply::ReadOutRecord(Span(fake->State().OutRecord(slot, c)), GetParam(),
                                              Values().maxStoredThreshold, p.outputs[c]));
         return p;
     }
@@ -95,9 +95,9 @@ TEST_P(DeviceNoticesConnectedTest, ConnectingShowsTheProcessorsProgramNamesAndSe
         Put16(device.OutRecord(0, c), kOutGain, 200 + c + Values().wireGainOffset);
     device.InRecord(0, 0)[kInPolarity] = 1;
     device.OutRecord(0, 1)[kOutMute] = 0;
-    device.SetSystem(wire::kCmdSource, QByteArray("\x01\xD0\x07\x00\x00\x00\x00\x00", 8));  // digital
-    device.SetSystem(wire::kCmdBacklight, QByteArray(1, 3));
-    device.SetSystem(wire::kCmdTemperature, QByteArray(1, 40));
+    device.SetSystem(Wire::kCmdSource, QByteArray("\x01\xD0\x07\x00\x00\x00\x00\x00", 8));  // digital
+    device.SetSystem(Wire::kCmdBacklight, QByteArray(1, 3));
+    device.SetSystem(Wire::kCmdTemperature, QByteArray(1, 40));
     ASSERT_TRUE(Connect());
 
     EXPECT_EQ(Main().windowTitle(), QString(Values().caption) + "  Stage L");
@@ -260,7 +260,7 @@ TEST_P(DeviceNoticesConnectedTest, ReadingAllThirtyStoresThemInTheDocumentAndThe
     RunQueued();
     int reads = 0;
     for (const QByteArray& f : Sent())
-        reads += static_cast<std::uint8_t>(f[6]) == wire::kGroupProgramImage;
+        reads += static_cast<std::uint8_t>(f[6]) == Wire::kGroupProgramImage;
     EXPECT_EQ(reads, 360);
     ASSERT_EQ(fileDialogs.asked.size(), 1u);
     EXPECT_FALSE(fileDialogs.asked[0].open);
@@ -308,7 +308,7 @@ TEST_P(DeviceNoticesConnectedTest, SendingAThirtyProgramFileFillsTheProcessorsSl
     const QByteArray last = Sent().value(sentWhenDone - 1);
     ASSERT_GT(last.size(), 6);
     EXPECT_EQ(last[3], 30);
-    EXPECT_EQ(last[4], wire::kAreaInput);
+    EXPECT_EQ(last[4], Wire::kAreaInput);
     EXPECT_EQ(last[5], 3);
 
     CWyx48Doc fromFile;

@@ -46,7 +46,7 @@ protected:
             ModelViewTestHook::SetWaiting(*form, false);
             box.OnTimer(CDisplayDlg::kTimerBlink);
             if (box.isVisible())
-                box.EndDialog(wm::IDOK);
+                box.EndDialog(Wm::IDOK);
         });
         operation();
         RunQueued();

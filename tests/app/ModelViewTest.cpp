@@ -480,7 +480,7 @@ TEST_P(ModelViewTest, LeavingTheFormClosesItsPortAtOnce)
     ASSERT_EQ(openpty(&master, &slave, path, nullptr, nullptr), 0);
     ASSERT_TRUE(form->m_cmd.OpenPort(path, &owner));
 
-    Main().OnCommand(wm::ID_SELECT_START);
+    Main().OnCommand(Wm::ID_SELECT_START);
     // The old form is still there, to be deleted later, but its port is shut.
     EXPECT_FALSE(form->m_cmd.IsPortOpen());
     RunQueued();

@@ -17,7 +17,7 @@ struct Queued {
     int direction, deviceId, slot, area, code, group;
     bool bulk, lastOfUpload, lastOfDownload;
     QByteArray frame;
-    QByteArray Payload() const { return frame.mid(wire::kHeaderLength, frame.size() - wire::kOverhead); }
+    QByteArray Payload() const { return frame.mid(Wire::kHeaderLength, frame.size() - Wire::kOverhead); }
 };
 
 QByteArray Bytes(const std::unique_ptr<CSendData>& f)
@@ -99,8 +99,8 @@ TEST_P(ProgramTransferTest, StoringProgramFiveQueuesItsNameAndTwelveChannelsUnde
     const std::vector<Queued> frames = Drain();
     ASSERT_EQ(frames.size(), 13u);
     ExpectProgram(frames, 0, 5, Image());
-    EXPECT_EQ(frames[1].area, wire::kAreaOutput);
-    EXPECT_EQ(frames[12].area, wire::kAreaInput);
+    EXPECT_EQ(frames[1].area, Wire::kAreaOutput);
+    EXPECT_EQ(frames[12].area, Wire::kAreaInput);
     EXPECT_EQ(frames[12].code, 3);
     EXPECT_TRUE(frames[12].lastOfDownload);
     EXPECT_EQ(EndMarks(frames), 1);
@@ -147,8 +147,8 @@ TEST_P(ProgramTransferTest, ReadingAllQueues360ProgramImageRequestsWithOneEndMar
         const int ch = static_cast<int>(k % 12);
         const bool input = ch < 4;
         const Queued& q = frames[k];
-        EXPECT_EQ(q.frame, Bytes(Image().MakeChannelReadPacket(slot, input ? wire::kAreaInput : wire::kAreaOutput,
-                                                               input ? ch : ch - 4, wire::kGroupProgramImage)))
+        EXPECT_EQ(q.frame, Bytes(Image().MakeChannelReadPacket(slot, input ? Wire::kAreaInput : Wire::kAreaOutput,
+                                                               input ? ch : ch - 4, Wire::kGroupProgramImage)))
             << k;
         EXPECT_TRUE(q.bulk) << k;
         EXPECT_EQ(q.lastOfUpload, k == 359) << k;
@@ -221,10 +221,10 @@ TEST_P(ProgramTransferTest, ACopiedChannelEqualsItsSourceAndGoesOutAsOneFrame)
             EXPECT_FALSE(frames[0].bulk || frames[1].bulk);
         }
         // Source and target differ only in their channel code.
-        EXPECT_EQ(Bytes(Image().MakeInChannelPacket(0, in)).mid(wire::kHeaderLength, wire::kInChannelPayload),
-                  Bytes(Image().MakeInChannelPacket(0, 0)).mid(wire::kHeaderLength, wire::kInChannelPayload));
-        EXPECT_EQ(Bytes(Image().MakeOutChannelPacket(0, out)).mid(wire::kHeaderLength, wire::kOutChannelPayload),
-                  Bytes(Image().MakeOutChannelPacket(0, 1)).mid(wire::kHeaderLength, wire::kOutChannelPayload));
+        EXPECT_EQ(Bytes(Image().MakeInChannelPacket(0, in)).mid(Wire::kHeaderLength, Wire::kInChannelPayload),
+                  Bytes(Image().MakeInChannelPacket(0, 0)).mid(Wire::kHeaderLength, Wire::kInChannelPayload));
+        EXPECT_EQ(Bytes(Image().MakeOutChannelPacket(0, out)).mid(Wire::kHeaderLength, Wire::kOutChannelPayload),
+                  Bytes(Image().MakeOutChannelPacket(0, 1)).mid(Wire::kHeaderLength, Wire::kOutChannelPayload));
         CChannelStrip& inStrip = form->InStrip(in);
         EXPECT_EQ(inStrip.m_editGain.GetValue(), 222);
         EXPECT_EQ(inStrip.m_sliderGain.GetPos(), Info().inGainMax - 222);
@@ -300,8 +300,8 @@ TEST_P(ProgramTransferTest, ValuesOutOfRangeInAFileGoOutHeldToTheirRanges)
     const CModelValues& v = GetModelValues(Info().model);
     const int gate = v.clearsGates ? 0 : v.gateThresholdMax;
     auto expectHeld = [&](const Queued& out, const Queued& in, const char* what) {
-        ASSERT_EQ(out.area, wire::kAreaOutput) << what;
-        ASSERT_EQ(in.area, wire::kAreaInput) << what;
+        ASSERT_EQ(out.area, Wire::kAreaOutput) << what;
+        ASSERT_EQ(in.area, Wire::kAreaInput) << what;
         EXPECT_EQ(static_cast<std::uint8_t>(out.Payload()[kLevel2]), 100) << what;
         EXPECT_EQ(static_cast<std::uint8_t>(out.Payload()[kMode]), 1) << what;
         EXPECT_EQ(static_cast<std::uint8_t>(out.Payload()[kAuto]), 1) << what;

@@ -32,7 +32,7 @@ QStringList RecentEntries(CMainFrame& main)
     QStringList entries;
     for (QAction* a : main.GetFileMenu()->actions()) {
         const unsigned id = a->data().toUInt();
-        if (id >= wm::ID_FILE_MRU_FILE1 && id < wm::ID_FILE_MRU_FILE1 + 4)
+        if (id >= Wm::ID_FILE_MRU_FILE1 && id < Wm::ID_FILE_MRU_FILE1 + 4)
             entries << a->text();
     }
     return entries;
@@ -110,7 +110,7 @@ TEST_F(ShellTest, EveryChildHoldsTheDeviceDocumentAndSavesItsProgramFile)
     EXPECT_EQ(f.readAll(), QByteArray(reinterpret_cast<const char*>(expected.data()), static_cast<int>(expected.size())));
     EXPECT_EQ(page->GetTitle(), "page.dia48");
 
-    Main().OnCommand(wm::ID_SELECT_4X8);
+    Main().OnCommand(Wm::ID_SELECT_4X8);
     EXPECT_NE(GetDocumentData<CWyx48Doc>(Main().MDIGetActive()->GetActiveDocument()), nullptr);
 }
 

@@ -107,7 +107,7 @@ TEST_F(ShellTest, ModelButtonSwitchesLaterToAFreshFormAndBack)
     EXPECT_TRUE(Main().MDIGetActive()->GetActiveDocument()->GetPathName().isEmpty());
     const int firstForm = form->m_nSerial;
 
-    Main().PostCommand(wm::ID_SELECT_START);
+    Main().PostCommand(Wm::ID_SELECT_START);
     RunQueued();
     EXPECT_EQ(Main().windowTitle(), "Tonvel1.2");
     EXPECT_NE(dynamic_cast<WyxCaptionView*>(ActiveView()), nullptr);
@@ -139,9 +139,9 @@ TEST_F(ShellTest, EachModelSwitchOpensItsModelsForm)
         const char* model;
     };
     const Case cases[] = {
-        {&CMainFrame::OnSelect4x8, wm::ID_SELECT_4X8, "K480"},
-        {&CMainFrame::OnSelect3x6, wm::ID_SELECT_3X6, "K360"},
-        {&CMainFrame::OnSelect2x4, wm::ID_SELECT_2X4, "K240"},
+        {&CMainFrame::OnSelect4x8, Wm::ID_SELECT_4X8, "K480"},
+        {&CMainFrame::OnSelect3x6, Wm::ID_SELECT_3X6, "K360"},
+        {&CMainFrame::OnSelect2x4, Wm::ID_SELECT_2X4, "K240"},
     };
     for (const Case& c : cases) {
         for (bool byCommand : {false, true}) {
@@ -166,14 +166,14 @@ TEST_F(ShellTest, EachModelSwitchOpensItsModelsForm)
 TEST_F(ShellTest, LeavingAFormStopsItAtOnceAndDeletesItLater)
 {
     Start();
-    Main().OnCommand(wm::ID_SELECT_4X8);
+    Main().OnCommand(Wm::ID_SELECT_4X8);
     auto* form = dynamic_cast<FakeModelView*>(ActiveView());
     ASSERT_NE(form, nullptr);
     QPointer<CDialog> dlg = form->m_pDlg;
     ASSERT_TRUE(dlg);
     EXPECT_TRUE(dlg->isVisible());
 
-    Main().OnCommand(wm::ID_SELECT_START);
+    Main().OnCommand(Wm::ID_SELECT_START);
     // Its dialogs and timers go with the command; the widget goes later.
     EXPECT_EQ(FakeModelView::s_nDestroyed, 1);
     EXPECT_FALSE(dlg);
@@ -192,7 +192,7 @@ TEST_F(ShellTest, NewAndOpenKeepTheOneChild)
         RunQueued();
         EXPECT_EQ(Main().MDIGetActive(), child) << keys;
     }
-    for (unsigned command : {wm::ID_FILE_NEW, wm::ID_FILE_OPEN, wm::ID_FILE_MRU_FILE1}) {
+    for (unsigned command : {Wm::ID_FILE_NEW, Wm::ID_FILE_OPEN, Wm::ID_FILE_MRU_FILE1}) {
         Main().OnCommand(command);
         RunQueued();
         EXPECT_EQ(Main().MDIGetActive(), child);
@@ -207,7 +207,7 @@ TEST_F(ShellTest, ChildMenuShowsWhileTheMainMenuKeepsItsItems)
     const QList<QAction*> bar = Main().menuBar()->actions();
     ASSERT_EQ(bar.size(), 1);
     EXPECT_EQ(bar[0]->text(), "");
-    EXPECT_EQ(bar[0]->data().toUInt(), wm::ID_CHILD_MENU_ITEM);
+    EXPECT_EQ(bar[0]->data().toUInt(), Wm::ID_CHILD_MENU_ITEM);
 
     QStringList file;
     for (QAction* a : Main().GetFileMenu()->actions())

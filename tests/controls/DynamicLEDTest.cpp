@@ -15,7 +15,7 @@ struct Lamp {
     CDynamicLED* led = new CDynamicLED(&parent, 1009);
     Lamp()
     {
-        probe::FillWith(parent, {40, 40}, QColor(10, 20, 30));
+        Probe::FillWith(parent, {40, 40}, QColor(10, 20, 30));
         led->setGeometry(5, 5, 12, 13);
     }
     void Tick() { led->OnTimer(CDynamicLED::IDT_LED_BLINK); }

@@ -18,7 +18,7 @@ struct Dialog {
     CSxGroupBox* box = new CSxGroupBox(&parent, 1311);
     Dialog()
     {
-        probe::FillWith(parent, {220, 100}, kParent);
+        Probe::FillWith(parent, {220, 100}, kParent);
         box->setGeometry(0, 0, 200, 80);
         box->setTitle("INPUT");
         box->setAlignment(Qt::AlignHCenter);
@@ -60,7 +60,7 @@ TEST(SxGroupBox, CentredTitleLeavesAGapAsWideAsTheSpacedTitle)
 TEST(SxGroupBox, TitleInTheTitleColourOnlyWhileEnabled)
 {
     Dialog d;
-    auto yellow = [&] { return probe::CountColour(d.Grab(), QColor(255, 255, 0)); };
+    auto yellow = [&] { return Probe::CountColour(d.Grab(), QColor(255, 255, 0)); };
     EXPECT_GT(yellow(), 0);
     d.box->setEnabled(false);
     EXPECT_EQ(yellow(), 0);

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace probe {
+namespace Probe {
 
 // A parent that fills itself with one colour, like a dark dialog.
 inline void FillWith(QWidget& w, QSize size, QColor colour)
@@ -27,4 +27,4 @@ inline int CountColour(const QImage& img, QColor c, QRect area = {})
     return n;
 }
 
-}  // namespace probe
+}  // namespace Probe

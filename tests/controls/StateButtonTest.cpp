@@ -68,7 +68,7 @@ TEST(StateButton, OwnerColoursAndCaptionColourPerState)
     p.button->setText("OFF");
     p.button->SetColors(QColor(0, 141, 12), QColor(187, 47, 35));
     p.button->SetTextColors(Qt::white, Qt::white);
-    auto hasColour = [](const QImage& img, QColor c) { return probe::CountColour(img, c) > 0; };
+    auto hasColour = [](const QImage& img, QColor c) { return Probe::CountColour(img, c) > 0; };
     QImage img = p.Face();
     EXPECT_EQ(img.pixelColor(4, 4), QColor(0, 141, 12));
     EXPECT_TRUE(hasColour(img, Qt::white));

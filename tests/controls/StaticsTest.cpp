@@ -13,13 +13,13 @@ namespace {
 
 const QColor kParent(48, 54, 68);
 
-using probe::CountColour;
+using Probe::CountColour;
 
 struct Dialog {
     QWidget parent;
     Dialog()
     {
-        probe::FillWith(parent, {200, 60}, kParent);
+        Probe::FillWith(parent, {200, 60}, kParent);
     }
 };
 

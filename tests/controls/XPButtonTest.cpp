@@ -19,7 +19,7 @@ struct Panel {
     QWidget parent;
     Panel()
     {
-        probe::FillWith(parent, {100, 60}, kParent);
+        Probe::FillWith(parent, {100, 60}, kParent);
     }
     QImage Grab() { return parent.grab().toImage(); }
 };
@@ -69,7 +69,7 @@ TEST(ButtonRadio, WhiteLabelOverTheParentsBackground)
     radio->setGeometry(0, 0, 100, 20);
     const QImage img = p.Grab();
     EXPECT_EQ(img.pixelColor(98, 1), kParent); // no box of its own
-    EXPECT_GT(probe::CountColour(img, QColor(255, 255, 255), QRect(20, 0, 80, 20)), 0);
+    EXPECT_GT(Probe::CountColour(img, QColor(255, 255, 255), QRect(20, 0, 80, 20)), 0);
 }
 
 TEST(ButtonRadio, UncheckedIsAnEmptyRingAndCheckedHasALightDot)

@@ -19,13 +19,13 @@ TEST(AboutDlg, ShowsNameVersionAndEndsWithOk)
         for (QLabel* l : dlg.findChildren<QLabel*>())
             texts << l->text();
         EXPECT_TRUE(texts.contains("Tonvel1.2 Version 1.2"));
-        auto* ok = qobject_cast<QPushButton*>(dlg.GetDlgItem(wm::IDOK));
+        auto* ok = qobject_cast<QPushButton*>(dlg.GetDlgItem(Wm::IDOK));
         ASSERT_NE(ok, nullptr);
         EXPECT_TRUE(ok->isDefault());
         EXPECT_EQ(ok->geometry(), QRect(267, 11, 75, 23));
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    EXPECT_EQ(dlg.DoModal(), wm::IDOK);
+    EXPECT_EQ(dlg.DoModal(), Wm::IDOK);
 }
 
 TEST(AboutDlg, ReturnAndEnterPressOkEscapeCancels)
@@ -36,9 +36,9 @@ TEST(AboutDlg, ReturnAndEnterPressOkEscapeCancels)
         int result;
     };
     const Case cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, wm::IDOK},
-        {Qt::Key_Enter, Qt::KeypadModifier, wm::IDOK},
-        {Qt::Key_Escape, Qt::NoModifier, wm::IDCANCEL},
+        {Qt::Key_Return, Qt::NoModifier, Wm::IDOK},
+        {Qt::Key_Enter, Qt::KeypadModifier, Wm::IDOK},
+        {Qt::Key_Escape, Qt::NoModifier, Wm::IDCANCEL},
     };
     for (const Case& c : cases) {
         CAboutDlg dlg;

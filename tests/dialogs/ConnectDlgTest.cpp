@@ -50,7 +50,7 @@ protected:
     QComboBox& Ports() { return *qobject_cast<QComboBox*>(dlg->GetDlgItem(CConnectDlg::IDC_PORT)); }
     QComboBox& Ids() { return *qobject_cast<QComboBox*>(dlg->GetDlgItem(CConnectDlg::IDC_ID)); }
     QAbstractButton& Search() { return *qobject_cast<QAbstractButton*>(dlg->GetDlgItem(CConnectDlg::IDC_SEARCH)); }
-    QAbstractButton& OK() { return *qobject_cast<QAbstractButton*>(dlg->GetDlgItem(wm::IDOK)); }
+    QAbstractButton& OK() { return *qobject_cast<QAbstractButton*>(dlg->GetDlgItem(Wm::IDOK)); }
     QWidget& Progress() { return *dlg->GetDlgItem(CConnectDlg::IDC_PROGRESS); }
     // In a running dialog, chooses the processor's port and ID as the user
     // does; gives the ID list.
@@ -273,7 +273,7 @@ TEST_F(ConnectDlgTest, SearchOffersOnlyTheIdsThatAnsweredWithTheFormsModel)
     EXPECT_EQ(static_cast<std::uint8_t>(Sent()[249][2]), 250);
     // OK after a search: the found ID, and the link as before.
     QTest::mouseClick(&OK(), Qt::LeftButton);
-    EXPECT_EQ(dlg->result(), wm::IDOK);
+    EXPECT_EQ(dlg->result(), Wm::IDOK);
     EXPECT_EQ(dlg->GetDeviceId(), kDeviceId);
     ExpectSearchGone();
 }
@@ -316,7 +316,7 @@ TEST_F(ConnectDlgTest, EndingTheDialogDuringASearchEndsTheSearch)
         if (dlg) {
             EXPECT_FALSE(dlg->IsSearchTimerRunning()) << c.what;
             EXPECT_FALSE(dlg->isVisible()) << c.what;
-            EXPECT_NE(dlg->result(), wm::IDOK) << c.what;
+            EXPECT_NE(dlg->result(), Wm::IDOK) << c.what;
         }
         ExpectProbedUpToEight(c.what);
         EXPECT_EQ(Sent().size(), 8) << c.what;
@@ -382,7 +382,7 @@ TEST_F(ConnectDlgTest, ConnectionButtonConnectsThroughTheDialog)
         RunDialog<CConnectDlg>([&] { QTest::mouseClick(button, Qt::LeftButton); },
                                [&](CConnectDlg& d) {
                                    ChooseProcessor(d);
-                                   QTest::mouseClick(qobject_cast<QAbstractButton*>(d.GetDlgItem(wm::IDOK)),
+                                   QTest::mouseClick(qobject_cast<QAbstractButton*>(d.GetDlgItem(Wm::IDOK)),
                                                      Qt::LeftButton);
                                });
     });

@@ -42,7 +42,7 @@ void Choose(CDialog& d, int id, const QString& text)
 
 void PressOK(CDialog& d)
 {
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(d.GetDlgItem(wm::IDOK)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(d.GetDlgItem(Wm::IDOK)), Qt::LeftButton);
 }
 
 class DeviceDlgTest : public ConnectedFormTest {
@@ -148,11 +148,11 @@ TEST_F(DeviceDlgTest, NewIdFrom5To9GoesOutOnceToTheOldIdAndLaterFramesToTheNew)
     int writes = 0;
     for (qsizetype i = before; i < Sent().size(); ++i) {
         const QByteArray& f = Sent()[i];
-        if (static_cast<std::uint8_t>(f[1]) == wire::kWrite) {
+        if (static_cast<std::uint8_t>(f[1]) == Wire::kWrite) {
             ++writes;
             EXPECT_EQ(static_cast<std::uint8_t>(f[2]), kDeviceId);  // addressed to the old ID
-            EXPECT_EQ(static_cast<std::uint8_t>(f[5]), wire::kCmdDeviceId);
-            EXPECT_EQ(static_cast<std::uint8_t>(f[wire::kHeaderLength]), 9);  // carrying the new one
+            EXPECT_EQ(static_cast<std::uint8_t>(f[5]), Wire::kCmdDeviceId);
+            EXPECT_EQ(static_cast<std::uint8_t>(f[Wire::kHeaderLength]), 9);  // carrying the new one
         } else if (writes > 0) {
             EXPECT_EQ(static_cast<std::uint8_t>(f[2]), 9) << i;
         }
@@ -237,7 +237,7 @@ TEST_F(DeviceDlgTest, ReconnectReadsTheOtherDeviceUnderTheTransferBox)
     ASSERT_GE(Sent().size(), before + 48);
     const QByteArray& query = Sent()[before + 1];
     EXPECT_EQ(static_cast<std::uint8_t>(query[2]), 3);
-    EXPECT_EQ(static_cast<std::uint8_t>(query[5]), wire::kCmdDeviceId);
+    EXPECT_EQ(static_cast<std::uint8_t>(query[5]), Wire::kCmdDeviceId);
     for (qsizetype i = before + 1; i < Sent().size(); ++i)
         EXPECT_EQ(static_cast<std::uint8_t>(Sent()[i][2]), 3) << i;
 }

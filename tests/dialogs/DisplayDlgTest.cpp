@@ -89,7 +89,7 @@ TEST_F(DisplayDlgTest, ClosesOnTheFirstTickWithTheFlagClear)
     EXPECT_TRUE(m_dlg.isVisible());
     m_dlg.OnTimer(CDisplayDlg::kTimerBlink);
     EXPECT_FALSE(m_dlg.isVisible());
-    EXPECT_EQ(m_dlg.result(), wm::IDOK);
+    EXPECT_EQ(m_dlg.result(), Wm::IDOK);
     EXPECT_FALSE(m_dlg.IsTimerRunning());
 }
 
@@ -119,7 +119,7 @@ TEST_F(DisplayDlgTest, ModalRunEndsOnItsFirstTickEvenWhenTheBatchIsAlreadyDone)
             EXPECT_EQ(m_dlg.GetTextColor(), kNavy);
             m_dlg.OnTimer(CDisplayDlg::kTimerBlink);
         });
-        EXPECT_EQ(m_dlg.DoModal(), wm::IDOK) << run;
+        EXPECT_EQ(m_dlg.DoModal(), Wm::IDOK) << run;
         EXPECT_FALSE(m_dlg.IsTimerRunning());
     }
 }

@@ -146,7 +146,7 @@ TEST_P(ConnectedInterfaceDlgTest, OnlyTheUsersChoicesSendEachAtOnceAndOkSendsThe
         PressCloseBox(dlg);
     }));
     const QByteArray frame = Bytes(Image().MakeTemperaturePacket());
-    EXPECT_EQ(fake->State().System(wire::kCmdTemperature), frame.mid(wire::kHeaderLength, frame.size() - wire::kOverhead));
+    EXPECT_EQ(fake->State().System(Wire::kCmdTemperature), frame.mid(Wire::kHeaderLength, frame.size() - Wire::kOverhead));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, InterfaceDlgTest, ::testing::ValuesIn(ModelForms()), ModelFormName);

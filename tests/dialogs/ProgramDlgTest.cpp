@@ -40,7 +40,7 @@ protected:
     }
     static QByteArray Payload(const std::unique_ptr<CSendData>& f)
     {
-        return Bytes(f).mid(wire::kHeaderLength, f->GetLength() - wire::kOverhead);
+        return Bytes(f).mid(Wire::kHeaderLength, f->GetLength() - Wire::kOverhead);
     }
 };
 
@@ -190,7 +190,7 @@ TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramIntoTheCurrentOne)
     for (int i = 0; i < 12; ++i) {
         const bool input = i < 4;
         const int ch = input ? i : i - 4;
-        EXPECT_EQ(frames[i], Bytes(Image().MakeChannelReadPacket(3, input ? wire::kAreaInput : wire::kAreaOutput,
+        EXPECT_EQ(frames[i], Bytes(Image().MakeChannelReadPacket(3, input ? Wire::kAreaInput : Wire::kAreaOutput,
                                                                  (input ? static_cast<CAudio_Channel&>(*Image().GetInData(ch))
                                                                         : *Image().GetOutData(ch)).GetChannelCode(),
                                                                  0)))

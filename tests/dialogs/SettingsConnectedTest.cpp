@@ -15,8 +15,8 @@ namespace {
 std::optional<int> HighPassOf(const QByteArray& f, int output)
 {
     constexpr int kPayload = 9;
-    if (f.size() < kPayload + 2 || static_cast<std::uint8_t>(f[1]) != wire::kWrite
-        || f[4] != wire::kAreaOutput || f[5] != output || f[6] != 7)
+    if (f.size() < kPayload + 2 || static_cast<std::uint8_t>(f[1]) != Wire::kWrite
+        || f[4] != Wire::kAreaOutput || f[5] != output || f[6] != 7)
         return std::nullopt;
     return static_cast<std::uint8_t>(f[kPayload]) | static_cast<std::uint8_t>(f[kPayload + 1]) << 8;
 }

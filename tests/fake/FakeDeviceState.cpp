@@ -55,7 +55,7 @@ std::optional<Patch> OutputPatch(int group)
 
 bool ApplyChannel(QByteArray& record, std::optional<Patch> patch, int group, const QByteArray& payload)
 {
-    if (group == wire::kGroupWhole) {
+    if (group == Wire::kGroupWhole) {
         if (payload.size() != record.size())
             return false;
         record = payload;
@@ -84,18 +84,18 @@ CFakeDeviceState::CFakeDeviceState()
         m_names[s] = Padded(s == 0 ? QByteArray("Live") : "Prog" + QByteArray::number(s).rightJustified(2, '0'),
                             kNameLength);
     }
-    m_system[wire::kCmdSource] = QByteArray("\x00\xE8\x03\x00\x00\x00\x00\x00", 8);  // analog, 1000 Hz
-    m_system[wire::kCmdValue4] = QByteArray(1, 20);
-    m_system[wire::kCmdText1] = Padded("TONVEL", 20) + Padded("K-SERIES", 20) + Padded("", 20) + Padded("", 20);
-    m_system[wire::kCmdText2] = Padded("LINE 5", 20) + Padded("LINE 6", 20) + Padded("LINE 7", 20) + Padded("LINE 8", 20);
-    m_system[wire::kCmdText3] = Padded("V1.2", 7);
-    m_system[wire::kCmdBacklight] = QByteArray(1, 0);
-    m_system[wire::kCmdTemperature] = QByteArray(1, 25);
+    m_system[Wire::kCmdSource] = QByteArray("\x00\xE8\x03\x00\x00\x00\x00\x00", 8);  // analog, 1000 Hz
+    m_system[Wire::kCmdValue4] = QByteArray(1, 20);
+    m_system[Wire::kCmdText1] = Padded("TONVEL", 20) + Padded("K-SERIES", 20) + Padded("", 20) + Padded("", 20);
+    m_system[Wire::kCmdText2] = Padded("LINE 5", 20) + Padded("LINE 6", 20) + Padded("LINE 7", 20) + Padded("LINE 8", 20);
+    m_system[Wire::kCmdText3] = Padded("V1.2", 7);
+    m_system[Wire::kCmdBacklight] = QByteArray(1, 0);
+    m_system[Wire::kCmdTemperature] = QByteArray(1, 25);
 }
 
 QByteArray CFakeDeviceState::DefaultInRecord(int channel)
 {
-    QByteArray r(wire::kInChannelPayload, '\0');
+    QByteArray r(Wire::kInChannelPayload, '\0');
     PutBands(r, 8);
     r[64] = 1;  // sound on
     Put16(r, 66, 1100);  // 0 dB
@@ -109,7 +109,7 @@ QByteArray CFakeDeviceState::DefaultInRecord(int channel)
 
 QByteArray CFakeDeviceState::DefaultOutRecord(int channel)
 {
-    QByteArray r(wire::kOutChannelPayload, '\0');
+    QByteArray r(Wire::kOutChannelPayload, '\0');
     PutBands(r, 6);
     r[48] = 1;
     Put16(r, 50, 1100);
@@ -173,23 +173,23 @@ void CFakeDeviceState::SetSystem(int cmd, const QByteArray& payload)
 
 int CFakeDeviceState::In16(const QByteArray& record, int offset)
 {
-    return wire::Read16(reinterpret_cast<const std::uint8_t*>(record.constData()) + offset);
+    return Wire::Read16(reinterpret_cast<const std::uint8_t*>(record.constData()) + offset);
 }
 
 bool CFakeDeviceState::ApplyWrite(int slot, int area, int code, int group, const QByteArray& payload)
 {
     const bool slotOk = slot >= 0 && slot < kSlots;
     switch (area) {
-    case wire::kAreaInput:
+    case Wire::kAreaInput:
         if (!slotOk || code < 0 || code >= kInputs)
             return false;
         return ApplyChannel(m_programs[slot].in[code], InputPatch(group), group, payload);
-    case wire::kAreaOutput:
+    case Wire::kAreaOutput:
         if (!slotOk || code < 0 || code >= kOutputs)
             return false;
         return ApplyChannel(m_programs[slot].out[code], OutputPatch(group), group, payload);
-    case wire::kAreaSystem:
-        if (code == wire::kCmdProgramName) {
+    case Wire::kAreaSystem:
+        if (code == Wire::kCmdProgramName) {
             if (!slotOk || payload.size() != kNameLength)
                 return false;
             m_names[slot] = payload;
@@ -205,16 +205,16 @@ std::optional<QByteArray> CFakeDeviceState::ReadPayload(int slot, int area, int 
 {
     const bool slotOk = slot >= 0 && slot < kSlots;
     switch (area) {
-    case wire::kAreaInput:
+    case Wire::kAreaInput:
         if (slotOk && code >= 0 && code < kInputs)
             return m_programs[slot].in[code];
         break;
-    case wire::kAreaOutput:
+    case Wire::kAreaOutput:
         if (slotOk && code >= 0 && code < kOutputs)
             return m_programs[slot].out[code];
         break;
-    case wire::kAreaSystem:
-        if (code == wire::kCmdProgramName)
+    case Wire::kAreaSystem:
+        if (code == Wire::kCmdProgramName)
             return slotOk ? std::optional<QByteArray>(m_names[slot]) : std::nullopt;
         if (const auto it = m_system.find(code); it != m_system.end())
             return it->second;

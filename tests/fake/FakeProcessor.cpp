@@ -187,19 +187,19 @@ void CFakeProcessor::SendIdentification(const QByteArray& ident, const QByteArra
     const QByteArray id = ident.left(9).leftJustified(9, ' ');
     const QByteArray tc = (type.isEmpty() ? TypeCode() : type).left(4).leftJustified(4, ' ');
     // Identification text in payload bytes 0-3 and 8-12, the type text in 4-7.
-    SendFrame({wire::kData, static_cast<std::uint8_t>(m_deviceId), 0, wire::kAreaSystem, wire::kItemIdent, 0},
+    SendFrame({Wire::kData, static_cast<std::uint8_t>(m_deviceId), 0, Wire::kAreaSystem, Wire::kItemIdent, 0},
               id.left(4) + tc + id.mid(4));
 }
 
 void CFakeProcessor::SendItem89()
 {
-    SendFrame({wire::kData, static_cast<std::uint8_t>(m_deviceId), 0, wire::kAreaSystem, wire::kItem89, 0},
+    SendFrame({Wire::kData, static_cast<std::uint8_t>(m_deviceId), 0, Wire::kAreaSystem, Wire::kItem89, 0},
               QByteArray(8, '\0'));
 }
 
-void CFakeProcessor::SendFrame(const wire::FrameHeader& header, const QByteArray& payload)
+void CFakeProcessor::SendFrame(const Wire::FrameHeader& header, const QByteArray& payload)
 {
-    SendWithLeadIn(ToByteArray(wire::BuildFrame(header, Bytes(payload), static_cast<int>(payload.size()))));
+    SendWithLeadIn(ToByteArray(Wire::BuildFrame(header, Bytes(payload), static_cast<int>(payload.size()))));
 }
 
 void CFakeProcessor::ClearReceived()
@@ -231,18 +231,18 @@ void CFakeProcessor::OnReadable()
 QByteArray CFakeProcessor::TakeFrame(QByteArray& buffer, int* bad)
 {
     for (;;) {
-        const qsizetype start = buffer.indexOf(static_cast<char>(wire::kStart));
+        const qsizetype start = buffer.indexOf(static_cast<char>(Wire::kStart));
         if (start < 0) {
             buffer.clear();
             return {};
         }
         buffer.remove(0, start);
-        if (buffer.size() < wire::kHeaderLength)
+        if (buffer.size() < Wire::kHeaderLength)
             return {};
-        const int length = static_cast<std::uint8_t>(buffer[wire::kLengthByte]) + wire::kOverhead;
+        const int length = static_cast<std::uint8_t>(buffer[Wire::kLengthByte]) + Wire::kOverhead;
         if (buffer.size() < length)
             return {};
-        if (wire::IsValidFrame(Bytes(buffer), length)) {
+        if (Wire::IsValidFrame(Bytes(buffer), length)) {
             const QByteArray frame = buffer.left(length);
             buffer.remove(0, length);
             return frame;
@@ -273,22 +273,22 @@ void CFakeProcessor::Handle(const QByteArray& frame)
     const int area = b[4];
     const int code = b[5];
     const int group = b[6];
-    const QByteArray payload = frame.mid(wire::kHeaderLength, b[wire::kLengthByte]);
-    if (direction != wire::kWrite && direction != wire::kRead)
+    const QByteArray payload = frame.mid(Wire::kHeaderLength, b[Wire::kLengthByte]);
+    if (direction != Wire::kWrite && direction != Wire::kRead)
         return;
     if (m_silentAt >= 0 && m_answered >= m_silentAt)
         return;
     if (b[2] != m_deviceId) {
         const auto other = m_probeAnswers.find(b[2]);
-        const bool probe = direction == wire::kRead && area == wire::kAreaSystem && code == wire::kCmdDeviceId;
+        const bool probe = direction == Wire::kRead && area == Wire::kAreaSystem && code == Wire::kCmdDeviceId;
         if (other != m_probeAnswers.end() && probe)
-            Reply(wire::kData, frame, QByteArray(1, static_cast<char>(other->first)) + static_cast<char>(other->second));
+            Reply(Wire::kData, frame, QByteArray(1, static_cast<char>(other->first)) + static_cast<char>(other->second));
         return;
     }
     ++m_answered;
 
-    if (direction == wire::kWrite) {
-        if (area == wire::kAreaSystem && code == wire::kCmdDeviceId) {
+    if (direction == Wire::kWrite) {
+        if (area == Wire::kAreaSystem && code == Wire::kCmdDeviceId) {
             // Acknowledged under the old ID, then renumbered.
             Reply(m_ackCode, frame, {});
             const int id = payload.isEmpty() ? 0 : static_cast<std::uint8_t>(payload[0]);
@@ -301,30 +301,30 @@ void CFakeProcessor::Handle(const QByteArray& frame)
         return;
     }
 
-    if (area == wire::kAreaSystem) {
+    if (area == Wire::kAreaSystem) {
         switch (code) {
-        case wire::kCmdMeter:
-            Reply(wire::kData, frame, NextMeters());
+        case Wire::kCmdMeter:
+            Reply(Wire::kData, frame, NextMeters());
             return;
-        case wire::kCmdDeviceId:  // the device-type query and the ID probe
-            Reply(wire::kData, frame, QByteArray(1, static_cast<char>(m_deviceId)) + static_cast<char>(AnsweredModel()));
+        case Wire::kCmdDeviceId:  // the device-type query and the ID probe
+            Reply(Wire::kData, frame, QByteArray(1, static_cast<char>(m_deviceId)) + static_cast<char>(AnsweredModel()));
             return;
-        case wire::kItemIdent: {
+        case Wire::kItemIdent: {
             const QByteArray id = QByteArray("QJ_P_V1.0");
-            Reply(wire::kData, frame, id.left(4) + TypeCode() + id.mid(4));
+            Reply(Wire::kData, frame, id.left(4) + TypeCode() + id.mid(4));
             return;
         }
         }
     }
     if (const auto data = m_state.ReadPayload(slot, area, code))
-        Reply(wire::kData, frame, *data);
+        Reply(Wire::kData, frame, *data);
 }
 
 void CFakeProcessor::Reply(std::uint8_t code, const QByteArray& request, const QByteArray& payload)
 {
     const std::uint8_t* b = Bytes(request);
-    const wire::FrameHeader header{code, b[2], b[3], b[4], b[5], b[6]};
-    SendReplyFrame(ToByteArray(wire::BuildFrame(header, Bytes(payload), static_cast<int>(payload.size()))));
+    const Wire::FrameHeader header{code, b[2], b[3], b[4], b[5], b[6]};
+    SendReplyFrame(ToByteArray(Wire::BuildFrame(header, Bytes(payload), static_cast<int>(payload.size()))));
 }
 
 void CFakeProcessor::SendReplyFrame(QByteArray frame)
@@ -351,7 +351,7 @@ void CFakeProcessor::SendReplyFrame(QByteArray frame)
 
 void CFakeProcessor::SendWithLeadIn(const QByteArray& frame)
 {
-    Send(QByteArray(m_leadIn, static_cast<char>(wire::kLeadIn)) + frame);
+    Send(QByteArray(m_leadIn, static_cast<char>(Wire::kLeadIn)) + frame);
 }
 
 void CFakeProcessor::Send(const QByteArray& bytes)

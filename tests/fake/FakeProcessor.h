@@ -88,7 +88,7 @@ public:
     void SendIdentification(const QByteArray& ident = "QJ_P_V1.0", const QByteArray& type = {});
     void SendItem89();
     void SendNoise(const QByteArray& bytes) { Send(bytes); }
-    void SendFrame(const wire::FrameHeader& header, const QByteArray& payload);
+    void SendFrame(const Wire::FrameHeader& header, const QByteArray& payload);
 
     // What it has seen: every byte, every well-formed frame (addressed to it or
     // not), the count of malformed ones, and its replies.
@@ -139,7 +139,7 @@ private:
     QList<QByteArray> m_frames;
     int m_badFrames = 0;
 
-    std::uint8_t m_ackCode = wire::kAck;
+    std::uint8_t m_ackCode = Wire::kAck;
     int m_answered = 0;
     int m_silentAt = -1;
     int m_dropCount = 0;
@@ -152,7 +152,7 @@ private:
 
     QByteArray m_out;
     int m_chunkSize = 0;
-    int m_leadIn = wire::kLeadInCount;
+    int m_leadIn = Wire::kLeadInCount;
     bool m_paced = false;
     QElapsedTimer m_paceClock;
     qint64 m_pacedSent = 0;

@@ -60,10 +60,10 @@ TEST(FileDialogTest, APatternInTheNameBoxNarrowsTheListAndANameIsChosen)
         });
         EXPECT_TRUE(openAfterPattern) << open;
         EXPECT_EQ(filtersAfterPattern, (QStringList{"All files (*.dat*)", "*.dat48"})) << open;
-        EXPECT_EQ(result, wm::IDOK) << open;
+        EXPECT_EQ(result, Wm::IDOK) << open;
         EXPECT_EQ(dlg.GetPathName(), dir.filePath("a.dat48")) << open;
     }
     CFileDialog cancelled(true, dir.filePath("*.dia48"), "All files (*.dia*)", nullptr);
-    EXPECT_EQ(RunDialog(cancelled, [](QFileDialog& box) { box.reject(); }), wm::IDCANCEL);
+    EXPECT_EQ(RunDialog(cancelled, [](QFileDialog& box) { box.reject(); }), Wm::IDCANCEL);
     EXPECT_TRUE(cancelled.GetPathName().isEmpty());
 }

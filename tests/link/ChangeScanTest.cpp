@@ -29,9 +29,9 @@ protected:
         if (!f)
             return "(no frame)";
         const std::uint8_t* b = f->GetData();
-        if (b[1] == wire::kRead && b[4] == wire::kAreaSystem && b[5] == wire::kCmdMeter)
+        if (b[1] == Wire::kRead && b[4] == Wire::kAreaSystem && b[5] == Wire::kCmdMeter)
             return "poll";
-        return std::string(b[4] == wire::kAreaInput ? "in " : "out ") + std::to_string(b[5]) + " g"
+        return std::string(b[4] == Wire::kAreaInput ? "in " : "out ") + std::to_string(b[5]) + " g"
             + std::to_string(b[6]);
     }
 
@@ -143,11 +143,11 @@ TEST_F(ChangeScan, CrossoverMovedFarStepsOneOctavePerFrame)
         for (int guard = 0; guard < 40; ++guard) {
             const auto frame = fresh.GetNextChangedPacket();
             const std::uint8_t* b = frame->GetData();
-            if (b[1] == wire::kRead)
+            if (b[1] == Wire::kRead)
                 break;
-            EXPECT_EQ(b[4], c.output ? wire::kAreaOutput : wire::kAreaInput);
+            EXPECT_EQ(b[4], c.output ? Wire::kAreaOutput : Wire::kAreaInput);
             EXPECT_EQ(b[6], c.output ? 7 : 9);  // never a band frame
-            steps.push_back(wire::Read16(b + 9 + (c.highPass ? 0 : 4)));
+            steps.push_back(Wire::Read16(b + 9 + (c.highPass ? 0 : 4)));
         }
         EXPECT_EQ(steps, c.steps) << (c.output ? "output " : "input ") << (c.highPass ? "high-pass" : "low-pass");
     }
@@ -163,9 +163,9 @@ TEST_F(ChangeScan, CrossoverFrameCarriesBothFilters)
         ch->GetLowPass()->SetFreq(8000);
         ch->GetHighPass()->SetSlope(2);
         std::vector<int> lowPass;
-        for (auto f = image.GetNextChangedPacket(); f->GetData()[1] == wire::kWrite; f = image.GetNextChangedPacket()) {
+        for (auto f = image.GetNextChangedPacket(); f->GetData()[1] == Wire::kWrite; f = image.GetNextChangedPacket()) {
             EXPECT_EQ(f->GetData()[9 + 3], 2);  // high-pass slope
-            lowPass.push_back(wire::Read16(f->GetData() + 9 + 4));
+            lowPass.push_back(Wire::Read16(f->GetData() + 9 + 4));
         }
         EXPECT_EQ(lowPass, (std::vector<int>{30000, 15000, 8000, 8000})) << "code " << int(ch->GetChannelCode());
     }
@@ -178,7 +178,7 @@ TEST_F(ChangeScan, FaderDragCollapsesIntoOneFrameWithTheLastValue)
         out.SetGain(gain);
     const auto f = image.GetNextChangedPacket();
     EXPECT_EQ(f->GetData()[6], 6);
-    EXPECT_EQ(wire::Read16(f->GetData() + 11), 149 + 700);
+    EXPECT_EQ(Wire::Read16(f->GetData() + 11), 149 + 700);
     EXPECT_EQ(Next(), "poll");
 }
 

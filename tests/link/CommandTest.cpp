@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace wm;
+using namespace Wm;
 
 QByteArray Put16(QByteArray r, int at, int v)
 {
@@ -25,13 +25,13 @@ TEST_F(LinkTest, ConnectSequenceIsAnsweredAndParsed)
 {
     link.AddRequest(TypeQuery());
     for (int slot = 0; slot <= 30; ++slot)
-        link.AddRequest(Read(slot, wire::kAreaSystem, wire::kCmdProgramName));
-    for (int cmd : {wire::kCmdText2, wire::kCmdBacklight, wire::kCmdSource, wire::kCmdTemperature})
-        link.AddRequest(Read(0, wire::kAreaSystem, cmd));
-    fake.State().SetSystem(wire::kCmdBacklight, QByteArray(1, 3));
-    fake.State().SetSystem(wire::kCmdSource, QByteArray("\x01\xE8\x03\x00\x00\x00\x00\x00", 8));
-    fake.State().SetSystem(wire::kCmdTemperature, QByteArray(1, 41));
-    fake.State().SetSystem(wire::kCmdText2, QByteArray(" \x01LINE 5\x7F\x80").leftJustified(20, ' ')
+        link.AddRequest(Read(slot, Wire::kAreaSystem, Wire::kCmdProgramName));
+    for (int cmd : {Wire::kCmdText2, Wire::kCmdBacklight, Wire::kCmdSource, Wire::kCmdTemperature})
+        link.AddRequest(Read(0, Wire::kAreaSystem, cmd));
+    fake.State().SetSystem(Wire::kCmdBacklight, QByteArray(1, 3));
+    fake.State().SetSystem(Wire::kCmdSource, QByteArray("\x01\xE8\x03\x00\x00\x00\x00\x00", 8));
+    fake.State().SetSystem(Wire::kCmdTemperature, QByteArray(1, 41));
+    fake.State().SetSystem(Wire::kCmdText2, QByteArray(" \x01LINE 5\x7F\x80").leftJustified(20, ' ')
                                                  + QByteArray(20, ' ') + QByteArray("x").leftJustified(40, '\0'));
 
     ASSERT_TRUE(RunQueue());
@@ -88,9 +88,9 @@ TEST_F(LinkTest, CurrentProgramLandsInTheReceivingImage)
     fake.State().OutRecord(0, 5) = out;
 
     for (int i = 0; i < 4; ++i)
-        link.AddRequest(Read(0, wire::kAreaInput, i));
+        link.AddRequest(Read(0, Wire::kAreaInput, i));
     for (int i = 0; i < 8; ++i)
-        link.AddRequest(Read(0, wire::kAreaOutput, i));
+        link.AddRequest(Read(0, Wire::kAreaOutput, i));
     int queuedAtNotice = -1;
     owner.onNotice = [&](unsigned, int) { queuedAtNotice = link.GetQueueCount(); };
     ASSERT_TRUE(RunQueue());
@@ -137,15 +137,15 @@ TEST_F(LinkTest, StoredProgramLandsInTheReceivingRecord)
     fake.State().OutRecord(12, 3) = Put16(CFakeDeviceState::DefaultOutRecord(3), 64, 450);
     fake.State().InRecord(12, 1) = Put16(CFakeDeviceState::DefaultInRecord(1), 68, 999);
     for (int i = 0; i < 4; ++i)
-        link.AddRequest(Read(12, wire::kAreaInput, i, wire::kGroupProgramImage));
+        link.AddRequest(Read(12, Wire::kAreaInput, i, Wire::kGroupProgramImage));
     for (int i = 0; i < 8; ++i)
-        link.AddRequest(Read(12, wire::kAreaOutput, i, wire::kGroupProgramImage));
+        link.AddRequest(Read(12, Wire::kAreaOutput, i, Wire::kGroupProgramImage));
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(owner.notices, (std::vector<std::pair<unsigned, int>>{{WM_PROGRAM_RECEIVED, 12}}));
 
     const ProgramRecord& rec = link.GetProgramImage();
     InChannelRecord in1;
-    ASSERT_TRUE(reply::ReadInRecord(Span(fake.State().InRecord(12, 1)), 1, in1));
+    ASSERT_TRUE(Reply::ReadInRecord(Span(fake.State().InRecord(12, 1)), 1, in1));
     EXPECT_EQ(rec.inputs[1], in1);
     EXPECT_EQ(rec.inputs[1].delay, 999);
     EXPECT_EQ(rec.outputs[3].threshold, 400);  // a stored program keeps at most 400
@@ -174,7 +174,7 @@ TEST_F(LinkTest, AcknowledgementRemovesExactlyTheAnsweredFrame)
     for (int ch = 0; ch < 3; ++ch)
         link.AddRequest(image.MakeInLevelPacket(ch));
     auto frontChannel = [&] { return link.GetFront()->GetData()[5]; };
-    fake.SetAckCode(wire::kAck2);
+    fake.SetAckCode(Wire::kAck2);
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(link.GetQueueCount(), 0);
     EXPECT_EQ(fake.Frames().size(), 3);
@@ -185,9 +185,9 @@ TEST_F(LinkTest, AcknowledgementRemovesExactlyTheAnsweredFrame)
         link.AddRequest(image.MakeInLevelPacket(ch));
     fake.SetSilent(true);
     Transmit();
-    fake.SendFrame({wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
-    fake.SendFrame({wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
-    fake.SendFrame({wire::kData, DeviceId(), 0, wire::kAreaSystem, wire::kCmdMeter, 0}, QByteArray(12, 30));
+    fake.SendFrame({Wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
+    fake.SendFrame({Wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
+    fake.SendFrame({Wire::kData, DeviceId(), 0, Wire::kAreaSystem, Wire::kCmdMeter, 0}, QByteArray(12, 30));
     ASSERT_TRUE(WaitFor([&] { return link.GetMeter(11) == 25; }));
     ASSERT_EQ(link.GetQueueCount(), 2);
     EXPECT_EQ(frontChannel(), 1);
@@ -197,8 +197,8 @@ TEST_F(LinkTest, AcknowledgementRemovesExactlyTheAnsweredFrame)
 TEST_F(LinkTest, ReplyBeforeTransmissionRemovesNothing)
 {
     link.AddRequest(image.MakeInLevelPacket(0));
-    fake.SendFrame({wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
-    fake.SendFrame({wire::kData, DeviceId(), 0, wire::kAreaSystem, wire::kCmdMeter, 0}, QByteArray(12, 30));
+    fake.SendFrame({Wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
+    fake.SendFrame({Wire::kData, DeviceId(), 0, Wire::kAreaSystem, Wire::kCmdMeter, 0}, QByteArray(12, 30));
     ASSERT_TRUE(WaitFor([&] { return link.GetMeter(0) == 25; }));
     EXPECT_EQ(link.GetQueueCount(), 1);
     ASSERT_TRUE(RunQueue());
@@ -216,9 +216,9 @@ TEST_F(LinkTest, BadRepliesAreDroppedSilently)
     ASSERT_TRUE(WaitFor([&] { return fake.RepliesSent() == 2; }));
     fake.SendNoise(QByteArray::fromHex("00ff42b1b1ffff13aa55"));
     fake.SendFrame({0x54, DeviceId(), 0, 0, 0, 0}, {});
-    fake.SendFrame({wire::kData, DeviceId(), 0, 4, 0, 0}, QByteArray(8, '\0'));
-    fake.SendFrame({wire::kData, DeviceId(), 0, 0, 0, 0}, QByteArray(8, '\0'));
-    fake.SendFrame({wire::kAck, DeviceId(), 0, 0, 0, 0}, {});  // answers the front at last
+    fake.SendFrame({Wire::kData, DeviceId(), 0, 4, 0, 0}, QByteArray(8, '\0'));
+    fake.SendFrame({Wire::kData, DeviceId(), 0, 0, 0, 0}, QByteArray(8, '\0'));
+    fake.SendFrame({Wire::kAck, DeviceId(), 0, 0, 0, 0}, {});  // answers the front at last
     ASSERT_TRUE(WaitFor([&] { return link.GetQueueCount() == 1; }));
     Transmit();
     ASSERT_TRUE(WaitFor([&] { return link.GetQueueCount() == 0; }));
@@ -232,7 +232,7 @@ TEST_P(ChunkedLinkTest, RepliesSplitIntoChunksAreJoined)
 {
     fake.SetChunkSize(GetParam());
     fake.State().InRecord(0, 0) = Put16(CFakeDeviceState::DefaultInRecord(0), 68, 321);
-    link.AddRequest(Read(0, wire::kAreaInput, 0));
+    link.AddRequest(Read(0, Wire::kAreaInput, 0));
     link.AddRequest(image.MakePollPacket());
     link.AddRequest(image.MakeOutLevelPacket(7));
     ASSERT_TRUE(RunQueue());
@@ -251,20 +251,20 @@ TEST_F(LinkTest, RecordsOfTheWrongLengthStoreNothing)
         const char* message;
     };
     const Case cases[] = {
-        {wire::kAreaInput, 0, 95, "输入数据长度错误"},
-        {wire::kAreaInput, wire::kGroupProgramImage, 97, "输入数据长度错误"},
-        {wire::kAreaOutput, 0, 79, nullptr},
-        {wire::kAreaOutput, wire::kGroupProgramImage, 79, "接收输出数据长度错误"},
+        {Wire::kAreaInput, 0, 95, "输入数据长度错误"},
+        {Wire::kAreaInput, Wire::kGroupProgramImage, 97, "输入数据长度错误"},
+        {Wire::kAreaOutput, 0, 79, nullptr},
+        {Wire::kAreaOutput, Wire::kGroupProgramImage, 79, "接收输出数据长度错误"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         messages.Clear();
         // Output 8 would complete a program; as a bad record it raises nothing.
-        const std::uint8_t channel = c.area == wire::kAreaInput ? 3 : 7;
+        const std::uint8_t channel = c.area == Wire::kAreaInput ? 3 : 7;
         link.AddRequest(Read(1, c.area, channel, c.group));
         fake.SetSilent(true);
         Transmit();
-        fake.SendFrame({wire::kData, DeviceId(), 1, static_cast<std::uint8_t>(c.area), channel,
+        fake.SendFrame({Wire::kData, DeviceId(), 1, static_cast<std::uint8_t>(c.area), channel,
                         static_cast<std::uint8_t>(c.group)},
                        QByteArray(c.length, '\x11'));
         ASSERT_TRUE(WaitFor([&] { return link.GetQueueCount() == 0; }));
@@ -280,10 +280,10 @@ TEST_F(LinkTest, RecordsOfTheWrongLengthStoreNothing)
 
 TEST_F(LinkTest, ChannelOutOfRangeStoresNothingAndCounts)
 {
-    link.AddRequest(Read(0, wire::kAreaInput, 0));
+    link.AddRequest(Read(0, Wire::kAreaInput, 0));
     fake.SetSilent(true);
     Transmit();
-    fake.SendFrame({wire::kData, DeviceId(), 0, wire::kAreaInput, 4, 0}, QByteArray(50, '\0'));
+    fake.SendFrame({Wire::kData, DeviceId(), 0, Wire::kAreaInput, 4, 0}, QByteArray(50, '\0'));
     ASSERT_TRUE(WaitFor([&] { return link.GetQueueCount() == 0; }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(messages.Texts().empty());
@@ -291,7 +291,7 @@ TEST_F(LinkTest, ChannelOutOfRangeStoresNothingAndCounts)
 
 TEST_F(LinkTest, MeterNoticeIsPosted)
 {
-    const auto frame = wire::BuildFrame({wire::kData, DeviceId(), 0, wire::kAreaSystem, wire::kCmdMeter, 0},
+    const auto frame = Wire::BuildFrame({Wire::kData, DeviceId(), 0, Wire::kAreaSystem, Wire::kCmdMeter, 0},
                                         std::vector<std::uint8_t>{5, 12, 30, 17}.data(), 4);
     std::vector<std::uint8_t> bytes{0xFF};
     bytes.insert(bytes.end(), frame.begin(), frame.end());
@@ -306,13 +306,13 @@ TEST_F(LinkTest, MeterNoticeIsPosted)
 
 TEST_F(LinkTest, SystemNoticeComesBeforeTheFrameIsRemoved)
 {
-    link.AddRequest(Read(0, wire::kAreaSystem, wire::kCmdTemperature));
+    link.AddRequest(Read(0, Wire::kAreaSystem, Wire::kCmdTemperature));
     // The handler closes the link and queues afresh, as a form does on a mismatch.
     owner.onNotice = [&](unsigned, int) {
         EXPECT_EQ(link.GetQueueCount(), 1);
         link.ClosePort();
         link.ClearQueue();
-        link.AddRequest(Read(0, wire::kAreaSystem, wire::kCmdBacklight));
+        link.AddRequest(Read(0, Wire::kAreaSystem, Wire::kCmdBacklight));
     };
     Transmit();
     ASSERT_TRUE(WaitFor([&] { return !owner.notices.empty(); }));
@@ -351,7 +351,7 @@ TEST_F(LinkTest, ProbeAnswersAreRecordedButRemoveOnlyTheirOwnProbe)
     link.SetSearchDlg(&search);
     g_DeviceIdTable.fill(0);
     auto answer = [&](int id, int model) {
-        fake.SendFrame({wire::kData, static_cast<std::uint8_t>(id), 0, wire::kAreaSystem, 21, 0},
+        fake.SendFrame({Wire::kData, static_cast<std::uint8_t>(id), 0, Wire::kAreaSystem, 21, 0},
                        QByteArray(1, static_cast<char>(id)) + static_cast<char>(model));
     };
     link.AddRequest(Probe(3));
@@ -381,7 +381,7 @@ TEST_F(LinkTest, ProbeAnswerWithIdZeroRemovesNoOtherFrame)
     link.AddRequest(image.MakeInLevelPacket(0));
     fake.SetSilent(true);
     Transmit();
-    fake.SendFrame({wire::kData, 0, 0, wire::kAreaSystem, 21, 0}, QByteArray("\x00\x01", 2));
+    fake.SendFrame({Wire::kData, 0, 0, Wire::kAreaSystem, 21, 0}, QByteArray("\x00\x01", 2));
     fake.SendIdentification();  // removes nothing itself, and comes after
     ASSERT_TRUE(WaitFor([&] { return owner.Count(WM_IDENT_RECEIVED) == 1; }));
     EXPECT_EQ(link.GetQueueCount(), 1);
@@ -395,7 +395,7 @@ TEST_F(LinkTest, FalseStartIsDroppedAfterSilence)
     now = 1000;
     // A stray start declaring a whole input record swallows the ack behind it.
     fake.SendNoise(QByteArray::fromHex("ffb15301000102000060"));
-    fake.SendFrame({wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
+    fake.SendFrame({Wire::kAck, DeviceId(), 0, 0, 0, 0}, {});
     ASSERT_TRUE(WaitFor([&] { return fake.IsIdle(); }));
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -417,7 +417,7 @@ TEST_F(LinkTest, ReplyWithAPauseOfThreeHundredMillisecondsInsideIsKept)
     Transmit();
     const std::uint8_t backlight[8] = {7};
     const auto frame =
-        wire::BuildFrame({wire::kData, DeviceId(), 0, wire::kAreaSystem, wire::kCmdBacklight, 0}, backlight, 8);
+        Wire::BuildFrame({Wire::kData, DeviceId(), 0, Wire::kAreaSystem, Wire::kCmdBacklight, 0}, backlight, 8);
     const QByteArray reply =
         QByteArray(3, '\xff') + QByteArray(reinterpret_cast<const char*>(frame.data()), static_cast<qsizetype>(frame.size()));
     auto arrive = [&](const QByteArray& bytes) {

@@ -40,9 +40,9 @@ protected:
     }
 
     // Writes the frame as the link does, with its three 0xFF bytes.
-    void Send(const wire::FrameHeader& h, const QByteArray& payload = QByteArray(8, '\0'))
+    void Send(const Wire::FrameHeader& h, const QByteArray& payload = QByteArray(8, '\0'))
     {
-        const auto f = wire::BuildFrame(h, reinterpret_cast<const std::uint8_t*>(payload.constData()),
+        const auto f = Wire::BuildFrame(h, reinterpret_cast<const std::uint8_t*>(payload.constData()),
                                         static_cast<int>(payload.size()));
         port.WriteFrame(f.data(), static_cast<int>(f.size()));
     }

@@ -4,7 +4,7 @@
 
 namespace {
 
-using H = wire::FrameHeader;
+using H = Wire::FrameHeader;
 
 std::uint8_t At(const QByteArray& a, int i)
 {
@@ -13,10 +13,10 @@ std::uint8_t At(const QByteArray& a, int i)
 
 QByteArray Payload(const QByteArray& frame)
 {
-    return frame.mid(wire::kHeaderLength, At(frame, wire::kLengthByte));
+    return frame.mid(Wire::kHeaderLength, At(frame, Wire::kLengthByte));
 }
 
-const H kPoll{wire::kRead, 1, 0, wire::kAreaSystem, wire::kCmdMeter, 0};
+const H kPoll{Wire::kRead, 1, 0, Wire::kAreaSystem, Wire::kCmdMeter, 0};
 
 }  // namespace
 
@@ -25,7 +25,7 @@ using FakeProcessorTest = FakeLine;
 TEST_F(FakeProcessorTest, WriteIsAcknowledgedAndLandsInTheLiveProgram)
 {
     // Input B's level group: mute 0, polarity 1, gain 1100, delay 300.
-    Send({wire::kWrite, 1, 0, wire::kAreaInput, 1, 8}, QByteArray("\x00\x01\x4C\x04\x2C\x01\x00\x00", 8));
+    Send({Wire::kWrite, 1, 0, Wire::kAreaInput, 1, 8}, QByteArray("\x00\x01\x4C\x04\x2C\x01\x00\x00", 8));
     ASSERT_TRUE(WaitForReplies(1));
     const QByteArray ack = Replies()[0];
     EXPECT_EQ(ack.toHex(' '), QByteArray("b1 51 01 00 01 01 08 00 00 58 aa"));
@@ -43,24 +43,24 @@ TEST_F(FakeProcessorTest, GroupFramesLandAtTheirRecordOffsets)
         int area, channel, group, offset, size;
     };
     const Case cases[] = {
-        {wire::kAreaInput, 0, 3, 24, 8},    // input band 3
-        {wire::kAreaInput, 2, 9, 72, 8},    // input crossovers
-        {wire::kAreaInput, 3, 10, 80, 2},   // gate
-        {wire::kAreaInput, 1, 11, 88, 8},   // name
-        {wire::kAreaOutput, 7, 5, 40, 8},   // output band 5
-        {wire::kAreaOutput, 0, 6, 48, 7},   // output level with routing
-        {wire::kAreaOutput, 4, 7, 56, 8},   // output crossovers
-        {wire::kAreaOutput, 6, 8, 64, 8},   // compressor
-        {wire::kAreaOutput, 2, 9, 72, 8},   // name
+        {Wire::kAreaInput, 0, 3, 24, 8},    // input band 3
+        {Wire::kAreaInput, 2, 9, 72, 8},    // input crossovers
+        {Wire::kAreaInput, 3, 10, 80, 2},   // gate
+        {Wire::kAreaInput, 1, 11, 88, 8},   // name
+        {Wire::kAreaOutput, 7, 5, 40, 8},   // output band 5
+        {Wire::kAreaOutput, 0, 6, 48, 7},   // output level with routing
+        {Wire::kAreaOutput, 4, 7, 56, 8},   // output crossovers
+        {Wire::kAreaOutput, 6, 8, 64, 8},   // compressor
+        {Wire::kAreaOutput, 2, 9, 72, 8},   // name
     };
     const QByteArray payload("\x11\x22\x33\x44\x55\x66\x77\x88", 8);
     int n = 0;
     for (const Case& c : cases) {
-        Send({wire::kWrite, 1, 0, static_cast<std::uint8_t>(c.area), static_cast<std::uint8_t>(c.channel),
+        Send({Wire::kWrite, 1, 0, static_cast<std::uint8_t>(c.area), static_cast<std::uint8_t>(c.channel),
               static_cast<std::uint8_t>(c.group)},
              payload);
         ASSERT_TRUE(WaitForReplies(++n));
-        const bool in = c.area == wire::kAreaInput;
+        const bool in = c.area == Wire::kAreaInput;
         QByteArray expected = in ? CFakeDeviceState::DefaultInRecord(c.channel)
                                  : CFakeDeviceState::DefaultOutRecord(c.channel);
         expected.replace(c.offset, c.size, payload.left(c.size));
@@ -71,16 +71,16 @@ TEST_F(FakeProcessorTest, GroupFramesLandAtTheirRecordOffsets)
 
 TEST_F(FakeProcessorTest, WholeChannelGoesToItsSlotAndIsReadBack)
 {
-    QByteArray record(wire::kOutChannelPayload, '\0');
+    QByteArray record(Wire::kOutChannelPayload, '\0');
     for (int i = 0; i < record.size(); ++i)
         record[i] = static_cast<char>(i + 1);
-    Send({wire::kWrite, 1, 5, wire::kAreaOutput, 3, 0}, record);
+    Send({Wire::kWrite, 1, 5, Wire::kAreaOutput, 3, 0}, record);
     ASSERT_TRUE(WaitForReplies(1));
     EXPECT_EQ(fake.State().OutRecord(5, 3), record);
     EXPECT_EQ(fake.State().OutRecord(0, 3), CFakeDeviceState::DefaultOutRecord(3));
 
     // A stored-program read echoes slot, area, channel and group.
-    Send({wire::kRead, 1, 5, wire::kAreaOutput, 3, wire::kGroupProgramImage});
+    Send({Wire::kRead, 1, 5, Wire::kAreaOutput, 3, Wire::kGroupProgramImage});
     ASSERT_TRUE(WaitForReplies(2));
     const QByteArray reply = Replies()[1];
     EXPECT_EQ(reply.left(9).toHex(' '), QByteArray("b1 53 01 05 02 03 77 00 50"));
@@ -90,7 +90,7 @@ TEST_F(FakeProcessorTest, WholeChannelGoesToItsSlotAndIsReadBack)
 
 TEST_F(FakeProcessorTest, LiveInputReadGivesTheWholeRecord)
 {
-    Send({wire::kRead, 1, 0, wire::kAreaInput, 2, 0});
+    Send({Wire::kRead, 1, 0, Wire::kAreaInput, 2, 0});
     ASSERT_TRUE(WaitForReplies(1));
     const QByteArray reply = Replies()[0];
     EXPECT_EQ(reply.size(), 107);
@@ -100,11 +100,11 @@ TEST_F(FakeProcessorTest, LiveInputReadGivesTheWholeRecord)
 
 TEST_F(FakeProcessorTest, SystemValuesAreStoredAndReadBackAsItems)
 {
-    Send({wire::kWrite, 1, 0, wire::kAreaSystem, wire::kCmdBacklight, 0}, QByteArray(1, 2));
-    Send({wire::kWrite, 1, 7, wire::kAreaSystem, wire::kCmdProgramName, 0}, "BASS           ");
-    Send({wire::kRead, 1, 0, wire::kAreaSystem, wire::kCmdBacklight, 0});
-    Send({wire::kRead, 1, 7, wire::kAreaSystem, wire::kCmdProgramName, 0});
-    Send({wire::kRead, 1, 0, wire::kAreaSystem, wire::kCmdTemperature, 0});
+    Send({Wire::kWrite, 1, 0, Wire::kAreaSystem, Wire::kCmdBacklight, 0}, QByteArray(1, 2));
+    Send({Wire::kWrite, 1, 7, Wire::kAreaSystem, Wire::kCmdProgramName, 0}, "BASS           ");
+    Send({Wire::kRead, 1, 0, Wire::kAreaSystem, Wire::kCmdBacklight, 0});
+    Send({Wire::kRead, 1, 7, Wire::kAreaSystem, Wire::kCmdProgramName, 0});
+    Send({Wire::kRead, 1, 0, Wire::kAreaSystem, Wire::kCmdTemperature, 0});
     ASSERT_TRUE(WaitForReplies(5));
     const auto r = Replies();
     EXPECT_EQ(At(r[2], 5), 20);
@@ -119,9 +119,9 @@ TEST_F(FakeProcessorTest, SystemValuesAreStoredAndReadBackAsItems)
 TEST_F(FakeProcessorTest, ConnectReadsAreAllAnswered)
 {
     for (int slot = 0; slot <= 30; ++slot)
-        Send({wire::kRead, 1, static_cast<std::uint8_t>(slot), wire::kAreaSystem, wire::kCmdProgramName, 0});
-    for (std::uint8_t cmd : {wire::kCmdText2, wire::kCmdBacklight, wire::kCmdSource, wire::kCmdTemperature})
-        Send({wire::kRead, 1, 0, wire::kAreaSystem, cmd, 0});
+        Send({Wire::kRead, 1, static_cast<std::uint8_t>(slot), Wire::kAreaSystem, Wire::kCmdProgramName, 0});
+    for (std::uint8_t cmd : {Wire::kCmdText2, Wire::kCmdBacklight, Wire::kCmdSource, Wire::kCmdTemperature})
+        Send({Wire::kRead, 1, 0, Wire::kAreaSystem, cmd, 0});
     ASSERT_TRUE(WaitForReplies(35));
     const auto r = Replies();
     EXPECT_EQ(Payload(r[5]).left(6), QByteArray("Prog05"));
@@ -131,7 +131,7 @@ TEST_F(FakeProcessorTest, ConnectReadsAreAllAnswered)
 
 TEST_F(FakeProcessorTest, TypeQueryGivesIdAndModelAndCanClaimAnotherModel)
 {
-    const H query{wire::kRead, 1, 0, wire::kAreaSystem, wire::kCmdDeviceId, 0};
+    const H query{Wire::kRead, 1, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0};
     Send(query, QByteArray("\x01\x01", 2));
     ASSERT_TRUE(WaitForReplies(1));
     EXPECT_EQ(Replies()[0].toHex(' '), QByteArray("b1 53 01 00 03 15 00 00 02 01 01 46 aa"));
@@ -145,7 +145,7 @@ TEST_F(FakeProcessorTest, TypeQueryGivesIdAndModelAndCanClaimAnotherModel)
 TEST_F(FakeProcessorTest, AnswersOnlyItsOwnDeviceId)
 {
     for (std::uint8_t id : {2, 250, 1}) {
-        H probe{wire::kRead, id, 0, wire::kAreaSystem, wire::kCmdDeviceId, 0};
+        H probe{Wire::kRead, id, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0};
         Send(probe, QByteArray(1, static_cast<char>(id)) + char(1));
     }
     ASSERT_TRUE(WaitForReplies(1));
@@ -157,12 +157,12 @@ TEST_F(FakeProcessorTest, AnswersOnlyItsOwnDeviceId)
 
 TEST_F(FakeProcessorTest, NewDeviceIdIsAcknowledgedAndUsedFromThen)
 {
-    Send({wire::kWrite, 1, 0, wire::kAreaSystem, wire::kCmdDeviceId, 0}, QByteArray("\x07\x01", 2));
+    Send({Wire::kWrite, 1, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0}, QByteArray("\x07\x01", 2));
     ASSERT_TRUE(WaitForReplies(1));
-    EXPECT_EQ(At(Replies()[0], 1), wire::kAck);
+    EXPECT_EQ(At(Replies()[0], 1), Wire::kAck);
     EXPECT_EQ(fake.DeviceId(), 7);
     Send(kPoll);  // still to ID 1
-    Send({wire::kRead, 7, 0, wire::kAreaSystem, wire::kCmdMeter, 0});
+    Send({Wire::kRead, 7, 0, Wire::kAreaSystem, Wire::kCmdMeter, 0});
     ASSERT_TRUE(WaitForReplies(2));
     ASSERT_TRUE(WaitForFrames(3));
     EXPECT_EQ(At(Replies()[1], 2), 7);
@@ -189,10 +189,10 @@ TEST_F(FakeProcessorTest, MetersMoveWithEveryPollUnlessFixed)
 
 TEST_F(FakeProcessorTest, AckCodeCanBe52)
 {
-    fake.SetAckCode(wire::kAck2);
-    Send({wire::kWrite, 1, 0, wire::kAreaSystem, wire::kCmdTemperature, 0}, QByteArray(1, 30));
+    fake.SetAckCode(Wire::kAck2);
+    Send({Wire::kWrite, 1, 0, Wire::kAreaSystem, Wire::kCmdTemperature, 0}, QByteArray(1, 30));
     ASSERT_TRUE(WaitForReplies(1));
-    EXPECT_EQ(At(Replies()[0], 1), wire::kAck2);
+    EXPECT_EQ(At(Replies()[0], 1), Wire::kAck2);
 }
 
 TEST_F(FakeProcessorTest, FallsSilentAfterNFramesButStillHearsThem)
@@ -210,7 +210,7 @@ TEST_F(FakeProcessorTest, FallsSilentAfterNFramesButStillHearsThem)
 
 TEST_F(FakeProcessorTest, DropsCorruptsAndRepeatsReplies)
 {
-    constexpr int kMeterReply = 12 + wire::kOverhead;
+    constexpr int kMeterReply = 12 + Wire::kOverhead;
     fake.DropReplies(1);
     Send(kPoll);
     ASSERT_TRUE(WaitForFrames(1));
@@ -223,10 +223,10 @@ TEST_F(FakeProcessorTest, DropsCorruptsAndRepeatsReplies)
     Send(kPoll);
     ASSERT_TRUE(WaitForBytes(2 * kMeterReply));
     const auto* b = reinterpret_cast<const std::uint8_t*>(got.constData());
-    EXPECT_FALSE(wire::IsValidFrame(b, kMeterReply));
-    EXPECT_NE(b[kMeterReply - 2], wire::CheckByte(b, kMeterReply));
-    EXPECT_EQ(b[kMeterReply - 1], wire::kEnd);
-    EXPECT_FALSE(wire::IsValidFrame(b + kMeterReply, kMeterReply));
+    EXPECT_FALSE(Wire::IsValidFrame(b, kMeterReply));
+    EXPECT_NE(b[kMeterReply - 2], Wire::CheckByte(b, kMeterReply));
+    EXPECT_EQ(b[kMeterReply - 1], Wire::kEnd);
+    EXPECT_FALSE(Wire::IsValidFrame(b + kMeterReply, kMeterReply));
     EXPECT_EQ(b[2 * kMeterReply - 1], 0x55);
 
     fake.DuplicateReplies(1);
@@ -240,7 +240,7 @@ TEST_F(FakeProcessorTest, DropsCorruptsAndRepeatsReplies)
 
 TEST_F(FakeProcessorTest, MalformedFrameIsCountedAndTheNextOneAnswered)
 {
-    auto bad = wire::BuildFrame(kPoll, std::vector<std::uint8_t>(8, 0).data(), 8);
+    auto bad = Wire::BuildFrame(kPoll, std::vector<std::uint8_t>(8, 0).data(), 8);
     bad[17] ^= 1;
     port.WriteFrame(bad.data(), static_cast<int>(bad.size()));
     Send(kPoll);
@@ -252,7 +252,7 @@ TEST_F(FakeProcessorTest, MalformedFrameIsCountedAndTheNextOneAnswered)
 TEST_F(FakeProcessorTest, ChunkedReplyArrivesInPiecesAndWhole)
 {
     fake.SetChunkSize(7);
-    Send({wire::kRead, 1, 0, wire::kAreaInput, 0, 0});
+    Send({Wire::kRead, 1, 0, Wire::kAreaInput, 0, 0});
     ASSERT_TRUE(WaitForBytes(107));
     EXPECT_EQ(Payload(Replies().value(0)), CFakeDeviceState::DefaultInRecord(0));
     EXPECT_GE(receiveEvents, 107 / 7 / 2);  // pieces may merge on a busy machine, most do not
@@ -262,7 +262,7 @@ TEST_F(FakeProcessorTest, ChunkedReplyArrivesInPiecesAndWhole)
 TEST_F(FakeProcessorTest, PacedReplyArrivesWhole)
 {
     fake.SetPaced(true);
-    Send({wire::kRead, 1, 0, wire::kAreaOutput, 0, 0});
+    Send({Wire::kRead, 1, 0, Wire::kAreaOutput, 0, 0});
     ASSERT_TRUE(WaitForBytes(91));
     EXPECT_EQ(Payload(Replies().value(0)), CFakeDeviceState::DefaultOutRecord(0));
     EXPECT_GT(receiveEvents, 1);
@@ -300,7 +300,7 @@ protected:
 TEST_F(FakeK360Test, IdentifiesAsItsModel)
 {
     fake.SendIdentification();
-    Send({wire::kRead, 9, 0, wire::kAreaSystem, wire::kCmdDeviceId, 0}, QByteArray("\x09\x01", 2));
+    Send({Wire::kRead, 9, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0}, QByteArray("\x09\x01", 2));
     ASSERT_TRUE(WaitForReplies(2));
     EXPECT_EQ(Payload(Replies()[0]).mid(4, 4), QByteArray("T36A"));
     EXPECT_EQ(Payload(Replies()[1]), QByteArray("\x09\x02", 2));

@@ -61,15 +61,15 @@ protected:
         ASSERT_TRUE(link.OpenPort(fake.PortPath().toStdString(), &owner));
     }
 
-    static std::unique_ptr<CSendData> Frame(const wire::FrameHeader& h, const QByteArray& payload = QByteArray(8, '\0'))
+    static std::unique_ptr<CSendData> Frame(const Wire::FrameHeader& h, const QByteArray& payload = QByteArray(8, '\0'))
     {
-        return std::make_unique<CSendData>(wire::BuildFrame(
+        return std::make_unique<CSendData>(Wire::BuildFrame(
             h, reinterpret_cast<const std::uint8_t*>(payload.constData()), static_cast<int>(payload.size())));
     }
     // A read request built by the device image: a system value, or a channel.
     std::unique_ptr<CSendData> Read(int slot, int area, int code, int group = 0)
     {
-        return area == wire::kAreaSystem ? image.MakeReadPacket(code, slot)
+        return area == Wire::kAreaSystem ? image.MakeReadPacket(code, slot)
                                          : image.MakeChannelReadPacket(slot, area, code, group);
     }
     std::unique_ptr<CSendData> TypeQuery()

@@ -93,20 +93,20 @@ class ClampTest : public ::testing::TestWithParam<ClampCase> {};
 TEST_P(ClampTest, ValueIsLimited)
 {
     const ClampCase& c = GetParam();
-    RecordBytes rec(c.input ? wire::kInChannelPayload : wire::kOutChannelPayload);
+    RecordBytes rec(c.input ? Wire::kInChannelPayload : Wire::kOutChannelPayload);
     if (c.wide)
         rec.U16(c.offset, c.raw);
     else
         rec.U8(c.offset, c.raw);
     if (c.input) {
         InChannelRecord r;
-        ASSERT_TRUE(reply::ReadInRecord(rec.b, c.model, r));
+        ASSERT_TRUE(Reply::ReadInRecord(rec.b, c.model, r));
         EXPECT_EQ(FieldOf(r, c.field), c.expected);
     } else {
         OutChannelRecord r;
         const CModelValues& values = GetModelValues(c.model);
         const int max = c.stored ? values.maxStoredThreshold : values.maxLiveThreshold;
-        ASSERT_TRUE(reply::ReadOutRecord(rec.b, c.model, max, r));
+        ASSERT_TRUE(Reply::ReadOutRecord(rec.b, c.model, max, r));
         EXPECT_EQ(FieldOf(r, c.field), c.expected);
     }
 }
@@ -173,10 +173,10 @@ INSTANTIATE_TEST_SUITE_P(Records, ClampTest, ::testing::Values(
 
 TEST(ReplyParserTest, OutputBandFiveIsReadAtItsOffset)
 {
-    RecordBytes rec(wire::kOutChannelPayload);
+    RecordBytes rec(Wire::kOutChannelPayload);
     rec.U16(40, 2).U16(0, 1000);
     OutChannelRecord r;
-    ASSERT_TRUE(reply::ReadOutRecord(rec.b, kModelK480, GetModelValues(kModelK480).maxLiveThreshold, r));
+    ASSERT_TRUE(Reply::ReadOutRecord(rec.b, kModelK480, GetModelValues(kModelK480).maxLiveThreshold, r));
     EXPECT_EQ(r.bands[5].frequency, 10);
     EXPECT_EQ(r.bands[0].frequency, 1000);
 }
@@ -185,40 +185,40 @@ TEST(ReplyParserTest, WrongRecordLengthReadsNothing)
 {
     InChannelRecord in;
     in.name = "kept";
-    EXPECT_FALSE(reply::ReadInRecord(Bytes(95), 1, in));
-    EXPECT_FALSE(reply::ReadInRecord(Bytes(97), 1, in));
+    EXPECT_FALSE(Reply::ReadInRecord(Bytes(95), 1, in));
+    EXPECT_FALSE(Reply::ReadInRecord(Bytes(97), 1, in));
     EXPECT_EQ(in.name, "kept");
     OutChannelRecord out;
-    EXPECT_FALSE(reply::ReadOutRecord(Bytes(79), kModelK480, GetModelValues(kModelK480).maxLiveThreshold, out));
+    EXPECT_FALSE(Reply::ReadOutRecord(Bytes(79), kModelK480, GetModelValues(kModelK480).maxLiveThreshold, out));
 }
 
 TEST(ReplyParserTest, NamesAreCleanedCutAndTrimmed)
 {
-    EXPECT_EQ(reply::ReadName(Bytes{'A', 'B', 0x07, 'C', ' ', ' ', ' ', ' '}), "AB C");
-    EXPECT_EQ(reply::ReadName(Text("ABCDEFGHIJ")), "ABCDEFGH");
-    EXPECT_EQ(reply::ReadName(Bytes{'x', 0x80, 0x7F, 0x00}), "x \x7F");
-    RecordBytes rec(wire::kInChannelPayload);
+    EXPECT_EQ(Reply::ReadName(Bytes{'A', 'B', 0x07, 'C', ' ', ' ', ' ', ' '}), "AB C");
+    EXPECT_EQ(Reply::ReadName(Text("ABCDEFGHIJ")), "ABCDEFGH");
+    EXPECT_EQ(Reply::ReadName(Bytes{'x', 0x80, 0x7F, 0x00}), "x \x7F");
+    RecordBytes rec(Wire::kInChannelPayload);
     for (int i = 0; i < 8; ++i)
         rec.U8(88 + i, "Kick  \x01\x02"[i]);
     InChannelRecord r;
-    ASSERT_TRUE(reply::ReadInRecord(rec.b, 1, r));
+    ASSERT_TRUE(Reply::ReadInRecord(rec.b, 1, r));
     EXPECT_EQ(r.name, "Kick");
 }
 
 TEST(ReplyParserTest, TextsKeepInnerBlanks)
 {
-    EXPECT_EQ(reply::Trim(reply::CleanText(Text("  two  words\t "))), "two  words");
-    EXPECT_EQ(reply::TrimRight("  left "), "  left");
-    EXPECT_EQ(reply::Trim("   "), "");
+    EXPECT_EQ(Reply::Trim(Reply::CleanText(Text("  two  words\t "))), "two  words");
+    EXPECT_EQ(Reply::TrimRight("  left "), "  left");
+    EXPECT_EQ(Reply::Trim("   "), "");
 }
 
 TEST(ReplyParserTest, MetersAreLimitedAndCounted)
 {
-    std::array<int, reply::kMeterCount> meters{};
+    std::array<int, Reply::kMeterCount> meters{};
     meters.fill(-1);
-    EXPECT_EQ(reply::ReadMeters(Bytes{5, 12, 30, 17}, meters), 4);
+    EXPECT_EQ(Reply::ReadMeters(Bytes{5, 12, 30, 17}, meters), 4);
     EXPECT_EQ((std::vector<int>(meters.begin(), meters.begin() + 5)), (std::vector<int>{5, 9, 25, 17, -1}));
-    EXPECT_EQ(reply::ReadMeters(Bytes(20, 1), meters), 12);
+    EXPECT_EQ(Reply::ReadMeters(Bytes(20, 1), meters), 12);
     EXPECT_EQ(meters[11], 1);
 }
 

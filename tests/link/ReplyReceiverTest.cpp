@@ -13,12 +13,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes Frame(std::uint8_t code, std::uint8_t item, Bytes payload = {})
 {
-    wire::FrameHeader h;
+    Wire::FrameHeader h;
     h.direction = code;
     h.deviceId = 1;
-    h.area = wire::kAreaSystem;
+    h.area = Wire::kAreaSystem;
     h.code = item;
-    return wire::BuildFrame(h, payload.data(), static_cast<int>(payload.size()));
+    return Wire::BuildFrame(h, payload.data(), static_cast<int>(payload.size()));
 }
 
 Bytes OnWire(const Bytes& frame)
@@ -46,8 +46,8 @@ protected:
     }
 
     CReplyReceiver rx;
-    const Bytes ack = Frame(wire::kAck, 0);
-    const Bytes meters = Frame(wire::kData, 2, Bytes(12, 20));
+    const Bytes ack = Frame(Wire::kAck, 0);
+    const Bytes meters = Frame(Wire::kData, 2, Bytes(12, 20));
 };
 
 TEST_F(ReplyReceiverTest, FrameSplitAfterItsStartIsJoined)
@@ -150,7 +150,7 @@ TEST_F(ReplyReceiverTest, EveryFrameOfOnePieceIsKept)
 
 TEST_F(ReplyReceiverTest, LongestFrameFitsTheBuffer)
 {
-    const Bytes longest = Frame(wire::kData, 0x10, Bytes(CReplyReceiver::kBufferSize - wire::kOverhead, 0x41));
+    const Bytes longest = Frame(Wire::kData, 0x10, Bytes(CReplyReceiver::kBufferSize - Wire::kOverhead, 0x41));
     ASSERT_EQ(longest.size(), 150u);
     Push(OnWire(longest));
     EXPECT_EQ(Drain(), std::vector<Bytes>{longest});
@@ -216,7 +216,7 @@ TEST(ReplyReceiverRandomTest, SameFramesWholeOrInPieces)
         const auto whole = feed(false);
         EXPECT_EQ(feed(true), whole) << "round " << round;
         for (const Bytes& f : whole)
-            EXPECT_TRUE(wire::IsValidFrame(f.data(), static_cast<int>(f.size())));
+            EXPECT_TRUE(Wire::IsValidFrame(f.data(), static_cast<int>(f.size())));
         if (startFreeNoise) {
             EXPECT_EQ(whole, clean) << "round " << round;
         }

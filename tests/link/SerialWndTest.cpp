@@ -8,7 +8,7 @@
 
 namespace {
 
-const wire::FrameHeader kPoll{wire::kRead, 1, 0, wire::kAreaSystem, wire::kCmdMeter, 0};
+const Wire::FrameHeader kPoll{Wire::kRead, 1, 0, Wire::kAreaSystem, Wire::kCmdMeter, 0};
 
 }  // namespace
 
@@ -16,7 +16,7 @@ using SerialWndTest = FakeLine;
 
 TEST_F(SerialWndTest, FrameGoesOutAfterThreeLeadInBytes)
 {
-    const auto frame = wire::BuildFrame(kPoll, std::vector<std::uint8_t>(8, 0).data(), 8);
+    const auto frame = Wire::BuildFrame(kPoll, std::vector<std::uint8_t>(8, 0).data(), 8);
     port.WriteFrame(frame.data(), static_cast<int>(frame.size()));
     ASSERT_TRUE(WaitForFrames(1));
     EXPECT_EQ(fake.Received(), QByteArray("\xFF\xFF\xFF") + Bytes(frame));
@@ -42,9 +42,9 @@ TEST_F(SerialWndTest, LineIs9600EightDataBitsNoParityOneStopBitNoHandshaking)
 TEST_F(SerialWndTest, ControlBytesPassUnchangedBothWays)
 {
     const QByteArray controls("\x0D\x0A\x11\x13", 4);
-    Send({wire::kWrite, 1, 0, wire::kAreaSystem, wire::kCmdText3, 0}, controls + "abc");
+    Send({Wire::kWrite, 1, 0, Wire::kAreaSystem, Wire::kCmdText3, 0}, controls + "abc");
     ASSERT_TRUE(WaitForReplies(1));  // the acknowledgement
-    EXPECT_EQ(fake.Frames()[0].mid(wire::kHeaderLength, 4), controls);
+    EXPECT_EQ(fake.Frames()[0].mid(Wire::kHeaderLength, 4), controls);
 
     got.clear();
     fake.SendNoise(controls);
@@ -81,9 +81,9 @@ TEST_F(SerialWndTest, ReplyArrivesThroughTheReceiveSignal)
 {
     QSignalSpy spy(&port, &CSerialWnd::received);
     Send(kPoll);
-    ASSERT_TRUE(WaitForBytes(12 + wire::kOverhead));
+    ASSERT_TRUE(WaitForBytes(12 + Wire::kOverhead));
     EXPECT_GE(spy.count(), 1);
-    EXPECT_EQ(static_cast<std::uint8_t>(got[1]), wire::kData);
+    EXPECT_EQ(static_cast<std::uint8_t>(got[1]), Wire::kData);
 }
 
 TEST_F(SerialWndTest, OpensByNameUnderDevToo)
@@ -92,7 +92,7 @@ TEST_F(SerialWndTest, OpensByNameUnderDevToo)
     EXPECT_EQ(port.Open(fake.PortPath().mid(5).toStdString()), CSerialWnd::OpenResult::Opened);
     EXPECT_TRUE(port.IsOpen());
     Send(kPoll);
-    EXPECT_TRUE(WaitForBytes(12 + wire::kOverhead));
+    EXPECT_TRUE(WaitForBytes(12 + Wire::kOverhead));
 }
 
 TEST_F(SerialWndTest, OpenOnAnOpenPortReopensIt)
@@ -107,7 +107,7 @@ TEST_F(SerialWndTest, CloseThenWriteAndReadDoNothing)
 {
     port.Close();
     EXPECT_FALSE(port.IsOpen());
-    const auto frame = wire::BuildFrame(kPoll, std::vector<std::uint8_t>(8, 0).data(), 8);
+    const auto frame = Wire::BuildFrame(kPoll, std::vector<std::uint8_t>(8, 0).data(), 8);
     port.WriteFrame(frame.data(), static_cast<int>(frame.size()));
     std::uint8_t buf[4];
     EXPECT_EQ(port.Read(buf, 4), 0);
