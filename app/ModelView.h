@@ -208,18 +208,6 @@ public:
     // yet: the transfer box stays up.
     bool IsWaiting() const { return m_bWaiting; }
 
-    // The form's members as its handlers, the link and the tests use them;
-    // the dialogs are handed what they need (the image, the link) by the
-    // form that opens them.
-    CAudio_Data* m_pAudio = nullptr;
-    CCommand m_cmd;
-    std::array<QPointer<CDialog>, kMaxDialogs> m_pDlg;
-    QString m_strComPort;
-    int m_nDeviceID = 1;
-    std::array<std::string, kProgramNames> m_strProgName;
-    CDisplayDlg m_DisplayDlg;
-    CTimerSet m_timers;
-
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool PreTranslateMessage(QEvent* e) override;
@@ -287,13 +275,27 @@ private:
     // button sunken, and raises the button after.
     void RunDeviceDialog(CStateButton& button, CDialog& dlg);
 
+    // The document's device image, the link, one slot per channel dialog,
+    // the port and device identifier the form connects with, the program
+    // names the device reported, the transfer box and the form's timers. The
+    // dialogs are handed what they need by the form that opens them; tests
+    // reach these through ModelViewTestHook.
+    CAudio_Data* m_pAudio = nullptr;
+    CCommand m_cmd;
+    std::array<QPointer<CDialog>, kMaxDialogs> m_pDlg;
+    QString m_strComPort;
+    int m_nDeviceID = 1;
+    std::array<std::string, kProgramNames> m_strProgName;
+    CDisplayDlg m_DisplayDlg;
+    CTimerSet m_timers;
     const CModelInfo& m_info;
+
+    friend struct ModelViewTestHook;
 
     // Connection state: connected changes only in OpenConnection and
     // CloseConnection; waiting is set when a transfer batch is queued and
     // cleared when the pump sends the batch's end-marked frame or the queue
     // is emptied. Tests set either through ModelViewTestHook alone.
-    friend struct ModelViewTestHook;
     bool m_bConnected = false;
     bool m_bWaiting = false;
 

@@ -7,6 +7,7 @@
 #include "app/ModelView.h"
 
 #include "K480Form.h"
+#include "app/ModelViewTestHook.h"
 #include "dialogs/ConnectDlg.h"
 #include "fake/FakeProcessor.h"
 #include "link/EnumerateSerialPorts.h"
@@ -90,8 +91,8 @@ static void BM_SearchIds(benchmark::State& state, bool oneDevice)
     for (auto _ : state) {
         CConnectDlg dlg;
         dlg.m_strPort = b.fake.PortPath();
-        dlg.m_pLink = &b.form->m_cmd;
-        dlg.m_pAudio = b.form->m_pAudio;
+        dlg.m_pLink = &ModelViewTestHook::Link(*b.form);
+        dlg.m_pAudio = &ModelViewTestHook::Image(*b.form);
         dlg.m_pView = b.form;
         dlg.Create();
         QElapsedTimer clock;

@@ -3,6 +3,7 @@
 // step of a gain knob (the filter, its channel's curve and the graph painted).
 #include "K480Form.h"
 
+#include "app/ModelViewTestHook.h"
 #include "dialogs/InEQDlg.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,7 @@ namespace {
 // The first input's EQ dialog while it is open, or null.
 CEQDlg* InEQDialog(CModelView* form)
 {
-    return qobject_cast<CEQDlg*>(form->m_pDlg[form->GetModelInfo().InEQSlot(0)].data());
+    return qobject_cast<CEQDlg*>(ModelViewTestHook::Dialog(*form, form->GetModelInfo().InEQSlot(0)).data());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "FilledImage.h"
 #include "K480Form.h"
+#include "app/ModelViewTestHook.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -20,7 +21,7 @@ static void CurrentProgramRefresh(benchmark::State& state, bool wholeForm)
         return;
     }
     // A program with other gains and live bands on every channel.
-    CAudio_Data& received = form->m_cmd.GetAudioData();
+    CAudio_Data& received = ModelViewTestHook::Link(*form).GetAudioData();
     FillChannels(received);
     for (int i = 0; i < received.GetInCount(); ++i)
         received.GetInData(i)->SetGain(300 + 7 * i);

@@ -5,6 +5,7 @@
 // compared with its bound: one frame per 100 ms tick at most, plus the time
 // every reply takes on the line.
 #include "app/ModelView.h"
+#include "app/ModelViewTestHook.h"
 #include "frame/FileDialog.h"
 
 #include "K480Form.h"
@@ -61,7 +62,7 @@ void RunTransfer(benchmark::State& state, bool readAll)
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     }
     form->ConnectTo(fake.PortPath(), 1);
-    Await([&] { return form->m_cmd.GetQueueCount() <= 1; }, 10000);
+    Await([&] { return ModelViewTestHook::Link(*form).GetQueueCount() <= 1; }, 10000);
     fake.SetPaced(true);
 
     qint64 replyBytes = 0;
@@ -84,7 +85,7 @@ void RunTransfer(benchmark::State& state, bool readAll)
             form->SendProgramsFromFile();
         const bool done = Await(
             [&] {
-                const CSendData* front = form->m_cmd.GetFront();
+                const CSendData* front = ModelViewTestHook::Link(*form).GetFront();
                 return !form->IsConnected() || ((!front || !front->GetBulk()) && (!readAll || saveAsked > 0));
             },
             200000);

@@ -13,6 +13,7 @@
 // RunTransfer drives any operation that runs the transfer box, and closes
 // the box whatever happens inside, so a failing test cannot hang.
 
+#include "ModelViewTestHook.h"
 #include "ShellFixture.h"
 
 #include "app/ModelForms.h"
@@ -86,7 +87,7 @@ protected:
     // inside cannot hang the test.
     void RunTransfer(const std::function<void()>& start, const std::function<void()>& drive = {})
     {
-        CDisplayDlg& box = form->m_DisplayDlg;
+        CDisplayDlg& box = ModelViewTestHook::TransferBox(*form);
         WhenShown(&box, start, [&] {
             if (drive)
                 drive();
@@ -146,15 +147,15 @@ protected:
     {
         m_lastSent.clear();
         form->OnTimer(CModelView::kSendTimer);
-        const CSendData* front = form->m_cmd.GetFront();
+        const CSendData* front = Link().GetFront();
         const bool sent = front && !front->GetPending()
                           && (front->GetTicks() == 0 || front->GetTicks() == CModelView::kResendTick);
         if (!sent)
             return true;
         m_lastSent = front->GetBytes();
-        const int count = form->m_cmd.GetQueueCount();
+        const int count = Link().GetQueueCount();
         const bool answered = QTest::qWaitFor(
-            [&] { return !form->IsConnected() || form->m_cmd.GetQueueCount() < count; }, kReplyTimeoutMs);
+            [&] { return !form->IsConnected() || Link().GetQueueCount() < count; }, kReplyTimeoutMs);
         QCoreApplication::processEvents();
         return answered;
     }
@@ -168,8 +169,8 @@ protected:
         for (int i = 0; i < kMaxTicks && form->IsConnected(); ++i) {
             if (!Tick())
                 return false;
-            const CSendData* front = form->m_cmd.GetFront();
-            const int count = form->m_cmd.GetQueueCount();
+            const CSendData* front = Link().GetFront();
+            const int count = Link().GetQueueCount();
             if (count == 0 || (count == 1 && front->GetPending() && IsMeterPoll(front->GetBytes())))
                 return true;
         }
@@ -187,6 +188,8 @@ protected:
 
     // The frames the processor has received, each B1 .. AA.
     const QList<QByteArray>& Sent() const { return fake->Frames(); }
+
+    CCommand& Link() { return ModelViewTestHook::Link(*form); }
 
     std::unique_ptr<CFakeProcessor> fake;
     CModelView* form = nullptr;

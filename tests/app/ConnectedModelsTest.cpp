@@ -38,7 +38,7 @@ protected:
     }
 
     const CModelInfo& Info() const { return *GetParam().info; }
-    CAudio_Data& Image() { return *form->m_pAudio; }
+    CAudio_Data& Image() { return ModelViewTestHook::Image(*form); }
     CWyx48Doc& Doc() { return *form->GetDoc(); }
     QString Path(const QString& name) const { return m_files.filePath(name); }
     static QByteArray Contents(const QString& path)

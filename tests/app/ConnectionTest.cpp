@@ -24,7 +24,7 @@ protected:
     }
     virtual int Model() const { return kModelK480; }
 
-    CAudio_Data& Image() { return *form->m_pAudio; }
+    CAudio_Data& Image() { return ModelViewTestHook::Image(*form); }
     const CModelInfo& Info() const { return form->GetModelInfo(); }
     QAbstractButton& Button(int id) { return *qobject_cast<QAbstractButton*>(form->GetDlgItem(id)); }
     CStateButton& StateButton(int id) { return *qobject_cast<CStateButton*>(form->GetDlgItem(id)); }
@@ -54,9 +54,9 @@ protected:
     {
         EXPECT_FALSE(form->IsConnected());
         EXPECT_FALSE(form->IsWaiting());
-        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
-        EXPECT_FALSE(form->m_cmd.IsPortOpen());
-        EXPECT_FALSE(form->m_timers.IsRunning(CModelView::kSendTimer));
+        EXPECT_EQ(Link().GetQueueCount(), 0);
+        EXPECT_FALSE(Link().IsPortOpen());
+        EXPECT_FALSE(ModelViewTestHook::Timers(*form).IsRunning(CModelView::kSendTimer));
         EXPECT_EQ(Button(Info().connection).text(), "Connection");
         EXPECT_EQ(StateButton(Info().connection).GetState(), 1);
         EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), LinkText("Unlink"));
@@ -101,10 +101,10 @@ TEST_P(ConnectSequenceTest, ConnectSendsTheDeviceReadsInOrderAndNothingEditedBef
                     while (form->IsWaiting() && Tick()) {
                     }
                     sentWhenFlagDropped = static_cast<int>(Sent().size());
-                    boxUpAfterLastRead = form->m_DisplayDlg.isVisible();
+                    boxUpAfterLastRead = ModelViewTestHook::TransferBox(*form).isVisible();
                 });
     EXPECT_TRUE(boxUpAfterLastRead);  // it closed on its own next tick
-    EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+    EXPECT_FALSE(ModelViewTestHook::TransferBox(*form).isVisible());
     ASSERT_TRUE(PumpUntilIdle());
 
     // 1 type query, 31 names, 4 system reads, then the 12 channel reads of
@@ -275,7 +275,7 @@ TEST_P(ConnectSequenceTest, SilentProcessorGetsTheFrontTwiceAndIsGivenUpAtTick41
                     ExpectReset();
                     EXPECT_EQ(Messages(kGiveUp), 1);
                 });
-    EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+    EXPECT_FALSE(ModelViewTestHook::TransferBox(*form).isVisible());
     for (int i = 0; i < 50; ++i)
         form->OnTimer(CModelView::kSendTimer);
     QCoreApplication::processEvents();
@@ -295,7 +295,7 @@ TEST_F(ConnectionTest, IdleQueueGetsAFrameOnlyWhileFewerThanTwoWait)
     // nothing more while two wait, however many changes are raised.
     for (int i = 0; i < 10; ++i) {
         form->OnTimer(CModelView::kSendTimer);
-        EXPECT_EQ(form->m_cmd.GetQueueCount(), 2) << i;
+        EXPECT_EQ(Link().GetQueueCount(), 2) << i;
     }
     EXPECT_TRUE(Image().GetInData(2)->IsLevelChanged());
 }
@@ -312,7 +312,7 @@ TEST_F(ConnectionTest, ProcessorAnsweringOnlyTheResendIsKept)
             ASSERT_TRUE(WaitForSent(before + 1));
         }
     }
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 2);  // the one in flight and the mute behind it
+    EXPECT_EQ(Link().GetQueueCount(), 2);  // the one in flight and the mute behind it
     ASSERT_TRUE(Tick());                        // tick 20: the resend, answered
     ASSERT_EQ(Sent().size(), before + 2);
     EXPECT_EQ(Sent()[before], Sent()[before + 1]);
@@ -340,9 +340,9 @@ TEST_F(ConnectionTest, PortLostWhileNeitherConnectedNorSearchingShowsNothing)
 {
     // The form owns the open port, but neither a connection nor an ID
     // search uses it: there is nothing to reset and nothing to tell.
-    ASSERT_TRUE(form->m_cmd.OpenPort(fake->PortPath().toStdString(), form));
+    ASSERT_TRUE(Link().OpenPort(fake->PortPath().toStdString(), form));
     fake->CloseLine();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_cmd.IsPortOpen(); }, kReplyTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Link().IsPortOpen(); }, kReplyTimeoutMs));
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_TRUE(m_recorder->Texts().empty());
@@ -359,7 +359,7 @@ TEST_F(ConnectionTest, UnplugDuringATransferClosesTheTransferBox)
                     fake->CloseLine();
                     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->IsWaiting(); }, kReplyTimeoutMs));
                 });
-    EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+    EXPECT_FALSE(ModelViewTestHook::TransferBox(*form).isVisible());
     ExpectReset();
     QCoreApplication::processEvents();
     EXPECT_EQ(Messages(kGiveUp), 1);
@@ -374,7 +374,7 @@ TEST_P(ConnectSequenceTest, ConnectionButtonWhileConnectedDisconnectsAtOnce)
     ExpectReset();
     EXPECT_TRUE(m_recorder->Texts().empty());
     // The port is offered again and the lamp stops on its next tick.
-    EXPECT_EQ(form->m_strComPort, fake->PortPath());
+    EXPECT_EQ(ModelViewTestHook::ComPort(*form), fake->PortPath());
     form->GetLamp().OnTimer(CDynamicLED::IDT_LED_BLINK);
     EXPECT_FALSE(form->GetLamp().IsBlinking());
 }
@@ -395,7 +395,7 @@ TEST_F(ConnectionTest, PortThatDoesNotOpenLeavesTheFormDisconnected)
     RunTransfer([&] { EXPECT_FALSE(form->ConnectTo(missing, 1)); });
     EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Unable to open COM-port"});
     EXPECT_FALSE(form->IsConnected());
-    EXPECT_EQ(form->m_strComPort, missing);
+    EXPECT_EQ(ModelViewTestHook::ComPort(*form), missing);
     EXPECT_EQ(StateButton(Info().connection).GetState(), 1);
     EXPECT_EQ(Button(Info().connection).text(), "Connection");
     EXPECT_EQ(form->DisplayButton(Info().linkDisplay).text(), "Link/Unlink");
@@ -417,5 +417,5 @@ TEST_F(ConnectionTest, SendServiceRunsEveryHundredMillisecondsWhileConnected)
     EXPECT_TRUE(fourFrames);
     EXPECT_GE(elapsed, 300);  // the fourth tick comes 400 ms after connecting
     EXPECT_LT(elapsed, 1000);
-    EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+    EXPECT_FALSE(ModelViewTestHook::TransferBox(*form).isVisible());
 }

@@ -38,7 +38,7 @@ TEST_P(DataViewButtonTest, OpensTheFormsTableModallyWithTheButtonSunkenMeanwhile
             return;
         EXPECT_EQ(button->GetState(), 0);
         EXPECT_EQ(dlg->m_nModel, Info().model);
-        EXPECT_EQ(dlg->m_pAudio, form->m_pAudio);
+        EXPECT_EQ(dlg->m_pAudio, &ModelViewTestHook::Image(*form));
         EXPECT_EQ(dlg->parentWidget(), &Main());
         EXPECT_EQ(dlg->m_List.horizontalHeaderItem(0)->text(), "Opening");
         EXPECT_EQ(dlg->m_List.columnCount(), 1 + Info().inputs + Info().outputs);

@@ -50,7 +50,7 @@ protected:
     }
 
     const CModelValues& Values() const { return GetModelValues(GetParam()); }
-    CAudio_Data& Image() { return *form->m_pAudio; }
+    CAudio_Data& Image() { return ModelViewTestHook::Image(*form); }
     CWyx48Doc& Doc() { return *form->GetDoc(); }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     QString Thirty() const { return QStringLiteral(".dat") + Values().extension; }
@@ -113,9 +113,9 @@ TEST_P(DeviceNoticesConnectedTest, ConnectingShowsTheProcessorsProgramNamesAndSe
         EXPECT_EQ(form->OutStrip(c).m_sliderGain.GetPos(), Values().outGainMax - 200 - c);
         EXPECT_EQ(form->OutStrip(c).m_btnMute.GetState(), c == 1 ? 1 : 0) << c;
     }
-    EXPECT_EQ(form->m_strProgName[0], "Stage L");
-    EXPECT_EQ(form->m_strProgName[7], "Seven");
-    EXPECT_EQ(form->m_strProgName[30], "Prog30");
+    EXPECT_EQ(form->GetProgramName(0), "Stage L");
+    EXPECT_EQ(form->GetProgramName(7), "Seven");
+    EXPECT_EQ(form->GetProgramName(30), "Prog30");
     EXPECT_EQ(Image().GetText5(), "LINE 5");
     EXPECT_EQ(Image().GetText8(), "LINE 8");
     EXPECT_EQ(Image().GetBacklight(), 3);
@@ -157,7 +157,7 @@ TEST_P(DeviceNoticesConnectedTest, AProcessorOfAnotherModelIdentityOrTypeIsRefus
             ASSERT_TRUE(connected) << c.what;
             fake->SendIdentification(c.ident, c.type);
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return form->m_cmd.GetDeviceTypeCode() == c.type.toStdString() || !form->IsConnected(); },
+                [&] { return Link().GetDeviceTypeCode() == c.type.toStdString() || !form->IsConnected(); },
                 kReplyTimeoutMs))
                 << c.what;
         }
@@ -165,8 +165,8 @@ TEST_P(DeviceNoticesConnectedTest, AProcessorOfAnotherModelIdentityOrTypeIsRefus
         EXPECT_EQ(m_recorder->Texts(), c.messages) << c.what;
         EXPECT_EQ(form->IsConnected(), c.messages.empty()) << c.what;
         if (!c.messages.empty()) {
-            EXPECT_EQ(form->m_cmd.GetQueueCount(), 0) << c.what;
-            EXPECT_FALSE(form->m_cmd.IsPortOpen()) << c.what;
+            EXPECT_EQ(Link().GetQueueCount(), 0) << c.what;
+            EXPECT_FALSE(Link().IsPortOpen()) << c.what;
         }
     }
 }
@@ -316,6 +316,6 @@ TEST_P(DeviceNoticesConnectedTest, SendingAThirtyProgramFileFillsTheProcessorsSl
     ASSERT_TRUE(fromFile.LoadProgramsFile(CWyx48Doc::Bytes(file.begin(), file.end())));
     for (int s = 1; s <= 30; ++s)
         EXPECT_EQ(DeviceProgram(s), fromFile.m_Programs[s - 1]) << s;
-    EXPECT_EQ(form->m_strProgName[30], "File 30");
+    EXPECT_EQ(form->GetProgramName(30), "File 30");
     EXPECT_TRUE(m_recorder->Texts().empty());
 }

@@ -15,7 +15,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, DeviceNoticesTest, ::testing::ValuesIn(ModelForm
 
 TEST_P(DeviceNoticesTest, TheCurrentProgramFillsOnlyTheModelsChannelsAndTheCaption)
 {
-    CAudio_Data& received = form->m_cmd.GetAudioData();
+    CAudio_Data& received = Link().GetAudioData();
     for (int i = 0; i < received.GetInCount(); ++i)
         received.GetInData(i)->SetGain(100 + i);
     for (int i = 0; i < received.GetOutCount(); ++i) {
@@ -38,7 +38,7 @@ TEST_P(DeviceNoticesTest, TheCurrentProgramFillsOnlyTheModelsChannelsAndTheCapti
 
 TEST_P(DeviceNoticesTest, StoredProgramsGoIntoTheirSlotsAndTheThirtiethAsksOnceForAFile)
 {
-    ProgramRecord& received = form->m_cmd.GetProgramImage();
+    ProgramRecord& received = Link().GetProgramImage();
     for (int slot : {0, 31, -1}) {
         received.inputs[0].gain = 123;
         form->OnProgramReceived(slot);
@@ -46,7 +46,7 @@ TEST_P(DeviceNoticesTest, StoredProgramsGoIntoTheirSlotsAndTheThirtiethAsksOnceF
     for (const ProgramRecord& p : Doc().m_Programs)
         EXPECT_NE(p.inputs[0].gain, 123);
 
-    form->m_strProgName[5] = "Five";
+    form->SetProgramName(5, "Five");
     received.name = "stale";
     received.outputs[2].gain = 222;
     form->OnProgramReceived(5);
@@ -56,7 +56,7 @@ TEST_P(DeviceNoticesTest, StoredProgramsGoIntoTheirSlotsAndTheThirtiethAsksOnceF
     // The save dialog opens after the handler has returned, once, even when
     // more notices come in before or while it is open; cancelling it keeps
     // the programs.
-    form->m_strProgName[30] = "Last";
+    form->SetProgramName(30, "Last");
     int noticesWhileOpen = 0;
     fileDialogs.onAsk = [&] {
         form->OnProgramReceived(30);

@@ -37,7 +37,7 @@ protected:
     void Run(const std::function<void()>& operation, const std::function<void()>& inside = {})
     {
         QTimer::singleShot(0, form, [this, inside] {
-            CDisplayDlg& box = form->m_DisplayDlg;
+            CDisplayDlg& box = ModelViewTestHook::TransferBox(*form);
             if (!box.isVisible())
                 return;
             ++boxRuns;

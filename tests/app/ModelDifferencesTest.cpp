@@ -21,16 +21,16 @@ protected:
     void TearDown() override
     {
         ModelViewTestHook::SetConnected(*form, false);
-        form->m_cmd.ClearQueue();
+        Link().ClearQueue();
         FormFileTest::TearDown();
     }
     // The queued frames, front first, emptying the queue.
     std::vector<QByteArray> Drain()
     {
         std::vector<QByteArray> out;
-        while (CSendData* f = form->m_cmd.GetFront()) {
+        while (CSendData* f = Link().GetFront()) {
             out.push_back(Bytes(*f));
-            form->m_cmd.RemoveFront();
+            Link().RemoveFront();
         }
         return out;
     }
@@ -66,7 +66,7 @@ TEST_P(K360FileTest, AK480FileLoadsWithTheCodesTheK360Has)
     EXPECT_EQ(form->OutStrip(5).m_editGain.text(), "19.0");
     EXPECT_EQ(form->OutStrip(5).m_sliderGain.GetPos(), 10);
     EXPECT_EQ(Caption(), "Tonvel1.2 K360Big");
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
 }
 
 TEST_P(ModelDifferencesTest, ChannelsWithoutAStripStillTakeACopyAndSendIt)

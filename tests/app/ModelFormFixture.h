@@ -4,6 +4,7 @@
 // parameter (INSTANTIATE_TEST_SUITE_P(..., ::testing::ValuesIn(ModelForms()))),
 // the program's own list of model forms.
 
+#include "ModelViewTestHook.h"
 #include "ShellFixture.h"
 
 #include "app/ModelForms.h"
@@ -57,7 +58,8 @@ protected:
     }
 
     const CModelInfo& Info() const { return *GetParam().info; }
-    CAudio_Data& Image() { return *form->m_pAudio; }
+    CAudio_Data& Image() { return ModelViewTestHook::Image(*form); }
+    CCommand& Link() { return ModelViewTestHook::Link(*form); }
     CAudio_InData& In(int i) { return *Image().GetInData(i); }
     CAudio_OutData& Out(int i) { return *Image().GetOutData(i); }
     int LastInput() const { return Info().inputs - 1; }

@@ -79,7 +79,7 @@ TEST_P(ModelViewTest, OpensFromItsStartButtonWithEveryTemplateControlInPlace)
     EXPECT_EQ(ChildFrames(), 1);
     EXPECT_EQ(Image().GetModel(), Info().model);
     EXPECT_EQ(form->GetDoc()->m_nModel, Info().model);
-    EXPECT_EQ(form->m_cmd.GetModel(), Info().model);
+    EXPECT_EQ(Link().GetModel(), Info().model);
 
     // Every control of the template is there, at its place.
     const CDlgTemplate& tpl = Template();
@@ -172,7 +172,7 @@ TEST_P(ModelViewTest, FaderDragSetsTheGainAndTheEditRaisesTheLevelFlagAndSendsNo
     DragThumb(last, 300);
     EXPECT_EQ(form->OutStrip(LastOutput()).m_editGain.text(), E().bottomText);
 
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
     EXPECT_FALSE(form->IsConnected());
 
     // A notice from no fader of the form changes nothing: not even from the
@@ -277,7 +277,7 @@ TEST_P(ModelViewTest, PolarityAndMuteButtonsToggleTheImageAndTheirLook)
 
     QTest::mouseClick(&form->InStrip(LastInput()).m_btnMute, Qt::LeftButton);
     EXPECT_EQ(In(LastInput()).GetMute(), 0);
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
 }
 
 TEST_P(ModelViewTest, CurveSwitchHidesAndShowsTheChannelOnTheGraph)
@@ -336,7 +336,7 @@ TEST_P(ModelViewTest, InputSourceShowsOnTheK480AloneAndIsSentOnlyThere)
     Image().SetInputSource(1);
     form->ApplyInputSource(1, true);
     // Not connected: nothing is queued.
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
 
     // Connected: the K480 sends the source given in all eight bytes of
     // command 0x01 and keeps showing what the image holds; the others keep
@@ -344,17 +344,17 @@ TEST_P(ModelViewTest, InputSourceShowsOnTheK480AloneAndIsSentOnlyThere)
     ModelViewTestHook::SetConnected(*form, true);
     form->ApplyInputSource(0, true);
     if (display) {
-        ASSERT_EQ(form->m_cmd.GetQueueCount(), 1);
-        EXPECT_EQ(form->m_cmd.GetFront()->GetBytes(), Image().MakeFillPacket(0x01, 0, 0)->GetBytes());
+        ASSERT_EQ(Link().GetQueueCount(), 1);
+        EXPECT_EQ(Link().GetFront()->GetBytes(), Image().MakeFillPacket(0x01, 0, 0)->GetBytes());
         EXPECT_EQ(form->DisplayButton(Info().inputSourceDisplay).text(), "Digital");
     } else {
-        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+        EXPECT_EQ(Link().GetQueueCount(), 0);
         EXPECT_EQ(Item(1137), nullptr);
     }
     EXPECT_EQ(Image().GetInputSource(), 1);
-    const int queued = form->m_cmd.GetQueueCount();
+    const int queued = Link().GetQueueCount();
     form->ApplyInputSource(0, false);
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), queued);
+    EXPECT_EQ(Link().GetQueueCount(), queued);
     ModelViewTestHook::SetConnected(*form, false);
 }
 
@@ -447,9 +447,9 @@ TEST_P(ModelViewTest, SwitchingAwayClosesTheOpenChannelDialogsFirst)
         auto* dlg = new CDialog(100, form);
         ASSERT_TRUE(dlg->Create(form));
         dlg->show();
-        form->m_pDlg[slot] = dlg;
+        ModelViewTestHook::Dialog(*form, slot) = dlg;
     }
-    QPointer<CDialog> watched = form->m_pDlg[Info().OutEQSlot(1)];
+    QPointer<CDialog> watched = ModelViewTestHook::Dialog(*form, Info().OutEQSlot(1));
     QTest::mouseClick(Item<CStateButton>(Info().esc), Qt::LeftButton);
     RunQueued();
     EXPECT_FALSE(watched);
@@ -461,7 +461,7 @@ TEST_P(ModelViewTest, SwitchingAwayClosesTheOpenChannelDialogsFirst)
     auto* dlg = new CDialog(100, form);
     ASSERT_TRUE(dlg->Create(form));
     dlg->show();
-    form->m_pDlg[Info().InDataSlot(LastInput())] = dlg;
+    ModelViewTestHook::Dialog(*form, Info().InDataSlot(LastInput())) = dlg;
     watched = dlg;
     Main().close();
     EXPECT_FALSE(watched);
@@ -478,11 +478,11 @@ TEST_P(ModelViewTest, LeavingTheFormClosesItsPortAtOnce)
     int slave = -1;
     char path[256] = {};
     ASSERT_EQ(openpty(&master, &slave, path, nullptr, nullptr), 0);
-    ASSERT_TRUE(form->m_cmd.OpenPort(path, &owner));
+    ASSERT_TRUE(Link().OpenPort(path, &owner));
 
     Main().OnCommand(Wm::ID_SELECT_START);
     // The old form is still there, to be deleted later, but its port is shut.
-    EXPECT_FALSE(form->m_cmd.IsPortOpen());
+    EXPECT_FALSE(Link().IsPortOpen());
     RunQueued();
     ::close(slave);
     ::close(master);
@@ -500,7 +500,7 @@ TEST_P(ModelViewTest, DeviceButtonWhileDisconnectedRisesAgainAndOpensNothing)
     }
     RunQueued();
     EXPECT_EQ(ActiveView(), form);
-    for (const QPointer<CDialog>& d : form->m_pDlg)
+    for (const QPointer<CDialog>& d : ModelViewTestHook::Dialogs(*form))
         EXPECT_FALSE(d);
     EXPECT_TRUE(m_recorder->Texts().empty());
 }

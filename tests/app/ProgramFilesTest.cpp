@@ -65,7 +65,7 @@ TEST_P(ProgramFilesTest, OneProgramGoesToDiskAndComesBackOntoTheFormWithoutSendi
     EXPECT_EQ(form->InStrip(0).m_sliderGain.GetPos(), Info().inGainMax - 123);
     EXPECT_EQ(form->OutStrip(2).m_btnPolarity.text(), "-Invert");
     EXPECT_EQ(form->OutStrip(2).m_staticName.text(), "Bass");
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
     EXPECT_EQ(boxRuns, 0);
     EXPECT_TRUE(m_recorder->Texts().empty());
 }

@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         ModelViewTestHook::SetConnected(*form, false);
-        form->m_cmd.ClearQueue();
+        Link().ClearQueue();
         FormFileTest::TearDown();
     }
 
@@ -43,12 +43,12 @@ protected:
     std::vector<Queued> Drain()
     {
         std::vector<Queued> out;
-        while (CSendData* f = form->m_cmd.GetFront()) {
+        while (CSendData* f = Link().GetFront()) {
             const std::uint8_t* b = f->GetData();
             out.push_back({b[1], b[2], b[3], b[4], b[5], b[6], f->GetBulk() != 0, f->GetLastOfUpload() != 0,
                            f->GetLastOfDownload() != 0,
                            QByteArray(reinterpret_cast<const char*>(b), f->GetLength())});
-            form->m_cmd.RemoveFront();
+            Link().RemoveFront();
         }
         return out;
     }
@@ -89,7 +89,7 @@ TEST_P(ProgramTransferTest, StoringProgramFiveQueuesItsNameAndTwelveChannelsUnde
     bool waitingUnderBox = false;
     Run([this] { form->SendProgramToDevice(5); },
         [&] {
-            queuedUnderBox = form->m_cmd.GetQueueCount();
+            queuedUnderBox = Link().GetQueueCount();
             waitingUnderBox = form->IsWaiting();
         });
     EXPECT_EQ(boxRuns, 1);
@@ -182,7 +182,7 @@ TEST_P(ProgramTransferTest, ThirtyProgramsFromAFileGoOutAs390FramesWithTheDevice
         work.LoadProgramRecord(Doc().m_Programs[p]);
         work.SetDeviceId(7);
         ExpectProgram(frames, 13 * p, p + 1, work);
-        EXPECT_EQ(form->m_strProgName[p + 1], "Prog" + std::to_string(p + 1));
+        EXPECT_EQ(form->GetProgramName(p + 1), "Prog" + std::to_string(p + 1));
     }
     for (const Queued& q : frames)
         EXPECT_EQ(q.deviceId, 7);
@@ -194,7 +194,7 @@ TEST_P(ProgramTransferTest, ThirtyProgramsFromAFileGoOutAs390FramesWithTheDevice
     for (const auto& answer : {std::deque<QString>{}, std::deque<QString>{Path("bad" + Thirty())}}) {
         answers = answer;
         Run([this] { form->SendProgramsFromFile(); });
-        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+        EXPECT_EQ(Link().GetQueueCount(), 0);
     }
     EXPECT_EQ(boxRuns, 1);
 }
@@ -265,7 +265,7 @@ TEST_P(ProgramTransferTest, SystemSettingsQueueTheirOneFrame)
     EXPECT_EQ(name[0].frame, Bytes(Image().MakeProgramNamePacket(0)));
     for (int code : {-1, 2, 4, 19, 21, 23, 255}) {
         form->SendSystemSetting(code);
-        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0) << code;
+        EXPECT_EQ(Link().GetQueueCount(), 0) << code;
     }
     EXPECT_EQ(boxRuns, 0);
 }
@@ -280,7 +280,7 @@ TEST_P(ProgramTransferTest, NothingIsQueuedOrShownWhileDisconnected)
     Run([this] { form->SendProgramsFromFile(); });
     for (int code : {0, 1, 16, 17, 18, 20, 22})
         form->SendSystemSetting(code);
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
     EXPECT_EQ(boxRuns, 0);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(Caption(), Info().caption);
@@ -288,7 +288,7 @@ TEST_P(ProgramTransferTest, NothingIsQueuedOrShownWhileDisconnected)
     ModelViewTestHook::SetConnected(*form, true);
     for (int slot : {-1, 31})
         Run([this, slot] { form->SendProgramToDevice(slot); });
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
     EXPECT_EQ(boxRuns, 0);
 }
 

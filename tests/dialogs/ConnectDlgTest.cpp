@@ -40,8 +40,8 @@ protected:
     {
         dlg = std::make_unique<CConnectDlg>();
         dlg->m_strPort = port;
-        dlg->m_pLink = &form->m_cmd;
-        dlg->m_pAudio = form->m_pAudio;
+        dlg->m_pLink = &Link();
+        dlg->m_pAudio = &ModelViewTestHook::Image(*form);
         dlg->m_pView = form;
         dlg->m_listPorts = listPorts;
         ASSERT_TRUE(dlg->Create());
@@ -99,13 +99,13 @@ protected:
         for (int i = 0; i < maxTicks && dlg->IsSearching(); ++i) {
             dlg->OnTimer(CConnectDlg::kSearchTimer);
             QCoreApplication::processEvents();  // as between two timer events
-            const CSendData* f = form->m_cmd.GetFront();
+            const CSendData* f = Link().GetFront();
             const bool answers = f && !f->GetPending() && f->GetTicks() == 0
                                  && (f->GetProbeId() == fake->DeviceId() || answering.count(f->GetProbeId()));
             if (answers) {
-                const int count = form->m_cmd.GetQueueCount();
+                const int count = Link().GetQueueCount();
                 ASSERT_TRUE(QTest::qWaitFor(
-                    [&] { return !dlg->IsSearching() || form->m_cmd.GetQueueCount() < count; }, kReplyTimeoutMs))
+                    [&] { return !dlg->IsSearching() || Link().GetQueueCount() < count; }, kReplyTimeoutMs))
                     << f->GetProbeId();
             }
         }
@@ -120,9 +120,9 @@ protected:
     {
         EXPECT_FALSE(dlg->IsSearching());
         EXPECT_FALSE(dlg->IsSearchTimerRunning());
-        EXPECT_FALSE(form->m_cmd.IsPortOpen());
-        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
-        EXPECT_EQ(form->m_cmd.GetSearchDlg(), nullptr);
+        EXPECT_FALSE(Link().IsPortOpen());
+        EXPECT_EQ(Link().GetQueueCount(), 0);
+        EXPECT_EQ(Link().GetSearchDlg(), nullptr);
         EXPECT_FALSE(Progress().isVisible());
     }
 
@@ -135,14 +135,14 @@ protected:
         for (int i = 0; i < 4 * 5 + 1 + 2 * 5 + 1; ++i) {
             dlg->OnTimer(CConnectDlg::kSearchTimer);
             QCoreApplication::processEvents();
-            const CSendData* f = form->m_cmd.GetFront();
+            const CSendData* f = Link().GetFront();
             if (f && f->GetProbeId() == kDeviceId && !f->GetPending() && f->GetTicks() == 0) {
-                ASSERT_TRUE(QTest::qWaitFor([&] { return form->m_cmd.GetFront() != f; }, kReplyTimeoutMs));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Link().GetFront() != f; }, kReplyTimeoutMs));
             }
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return Sent().size() >= 8; }, kReplyTimeoutMs));
         ASSERT_TRUE(dlg->IsSearching());
-        ASSERT_EQ(form->m_cmd.GetFront()->GetProbeId(), 8);
+        ASSERT_EQ(Link().GetFront()->GetProbeId(), 8);
     }
     // Probed IDs keep their result (only 5 answered); those never probed
     // are offered again.
@@ -252,8 +252,8 @@ TEST_F(ConnectDlgTest, SearchOffersOnlyTheIdsThatAnsweredWithTheFormsModel)
     QTest::mouseClick(&Search(), Qt::LeftButton);
     ASSERT_TRUE(dlg->IsSearching());
     EXPECT_TRUE(dlg->IsSearchTimerRunning());
-    EXPECT_TRUE(form->m_cmd.IsPortOpen());
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 250);
+    EXPECT_TRUE(Link().IsPortOpen());
+    EXPECT_EQ(Link().GetQueueCount(), 250);
     EXPECT_TRUE(Progress().isVisible());
     for (QWidget* w : {static_cast<QWidget*>(&Ports()), static_cast<QWidget*>(&Ids()),
                        static_cast<QWidget*>(&Search()), static_cast<QWidget*>(&OK())})
@@ -310,9 +310,9 @@ TEST_F(ConnectDlgTest, EndingTheDialogDuringASearchEndsTheSearch)
         SearchUntilEightIsInFlight();
         ASSERT_FALSE(HasFatalFailure()) << c.what;
         c.end(*dlg);
-        EXPECT_FALSE(form->m_cmd.IsPortOpen()) << c.what;
-        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0) << c.what;
-        EXPECT_EQ(form->m_cmd.GetSearchDlg(), nullptr) << c.what;
+        EXPECT_FALSE(Link().IsPortOpen()) << c.what;
+        EXPECT_EQ(Link().GetQueueCount(), 0) << c.what;
+        EXPECT_EQ(Link().GetSearchDlg(), nullptr) << c.what;
         if (dlg) {
             EXPECT_FALSE(dlg->IsSearchTimerRunning()) << c.what;
             EXPECT_FALSE(dlg->isVisible()) << c.what;
@@ -329,7 +329,7 @@ TEST_F(ConnectDlgTest, UnpluggingDuringTheSearchEndsItWithOneMessage)
     SearchUntilEightIsInFlight();
     ASSERT_FALSE(HasFatalFailure());
     fake->CloseLine();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->m_cmd.IsPortOpen(); }, kReplyTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Link().IsPortOpen(); }, kReplyTimeoutMs));
     EXPECT_TRUE(m_recorder->Texts().empty());  // not inside the port's handler
     // The next tick ends the search as its last probe would.
     dlg->OnTimer(CConnectDlg::kSearchTimer);
@@ -375,7 +375,7 @@ TEST_F(ConnectDlgTest, ConnectionButtonConnectsThroughTheDialog)
                            });
     EXPECT_EQ(button->GetState(), 1);
     EXPECT_FALSE(form->IsConnected());
-    EXPECT_TRUE(form->m_strComPort.isEmpty());
+    EXPECT_TRUE(ModelViewTestHook::ComPort(*form).isEmpty());
 
     // The processor's port and ID 5 chosen, then OK.
     RunTransfer([&] {
@@ -387,9 +387,9 @@ TEST_F(ConnectDlgTest, ConnectionButtonConnectsThroughTheDialog)
                                });
     });
     EXPECT_TRUE(form->IsConnected());
-    EXPECT_EQ(form->m_strComPort, fake->PortPath());
-    EXPECT_EQ(form->m_nDeviceID, kDeviceId);
-    EXPECT_EQ(form->m_pAudio->GetDeviceId(), kDeviceId);
+    EXPECT_EQ(ModelViewTestHook::ComPort(*form), fake->PortPath());
+    EXPECT_EQ(ModelViewTestHook::DeviceId(*form), kDeviceId);
+    EXPECT_EQ(ModelViewTestHook::Image(*form).GetDeviceId(), kDeviceId);
     EXPECT_EQ(button->GetState(), 1);
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_EQ(Sent().size(), 48 + 1);  // the connect sequence and the first poll
@@ -413,7 +413,7 @@ TEST_F(ConnectDlgTest, ReturnPressesOkAndEscIsTheCloseBox)
                            });
     EXPECT_TRUE(closed);
     EXPECT_FALSE(form->IsConnected());
-    EXPECT_TRUE(form->m_strComPort.isEmpty());
+    EXPECT_TRUE(ModelViewTestHook::ComPort(*form).isEmpty());
 
     // OK is the template's default button, though not a push button.
     RunTransfer([&] {
@@ -421,7 +421,7 @@ TEST_F(ConnectDlgTest, ReturnPressesOkAndEscIsTheCloseBox)
                                [&](CConnectDlg& d) { QTest::keyClick(choose(d), Qt::Key_Return); });
     });
     EXPECT_TRUE(form->IsConnected());
-    EXPECT_EQ(form->m_strComPort, fake->PortPath());
-    EXPECT_EQ(form->m_nDeviceID, kDeviceId);
+    EXPECT_EQ(ModelViewTestHook::ComPort(*form), fake->PortPath());
+    EXPECT_EQ(ModelViewTestHook::DeviceId(*form), kDeviceId);
     EXPECT_EQ(button->GetState(), 1);
 }

@@ -90,13 +90,13 @@ TEST_P(CopyDlgTest, EqualSourceAndTargetCopyNothingAndTheDialogClosesAllTheSame)
         QTest::mouseClick(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(1)), Qt::LeftButton);
         closed = !dlg.isVisible();
     }));
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
     ASSERT_TRUE(RunCopy([&](CCopyDlg& dlg) {
         QTest::mouseClick(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(CCopyDlg::IDC_COPY_OUT)), Qt::LeftButton);
         Step(dlg.OutSource(), Qt::Key_Down, 1);
         QTest::mouseClick(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(1)), Qt::LeftButton);
     }));
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
     ModelViewTestHook::SetConnected(*form, false);
     EXPECT_TRUE(closed);
     EXPECT_EQ(In(1).GetName(), "B");

@@ -67,7 +67,7 @@ protected:
     }
 
     const CModelInfo& Info() const { return *GetParam().info; }
-    CAudio_Data& Image() { return *form->m_pAudio; }
+    CAudio_Data& Image() { return ModelViewTestHook::Image(*form); }
     QAbstractButton& FormButton(int id) { return *qobject_cast<QAbstractButton*>(form->GetDlgItem(id)); }
     template <class D>
     bool RunDialog(int buttonId, const std::function<void(D&)>& steps)

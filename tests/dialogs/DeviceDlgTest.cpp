@@ -137,8 +137,8 @@ TEST_F(DeviceDlgTest, NewIdFrom5To9GoesOutOnceToTheOldIdAndLaterFramesToTheNew)
         PressOK(d);
     });
     EXPECT_EQ(DeviceButton().GetState(), 1);
-    EXPECT_EQ(form->m_nDeviceID, 9);
-    EXPECT_EQ(form->m_pAudio->GetDeviceId(), 9);
+    EXPECT_EQ(ModelViewTestHook::DeviceId(*form), 9);
+    EXPECT_EQ(ModelViewTestHook::Image(*form).GetDeviceId(), 9);
     EXPECT_EQ(form->DisplayButton(form->GetModelInfo().deviceIdDisplay).text(), "9");
     EXPECT_EQ(g_DeviceIdTable[8], 9);
     EXPECT_EQ(g_DeviceIdTable[4], 0);
@@ -186,7 +186,7 @@ TEST_F(DeviceDlgTest, ReturnAcceptsAndEscClosesAsTheCloseBox)
             closed = !d.isVisible();
         });
         EXPECT_TRUE(closed) << c.chosen;
-        EXPECT_EQ(form->m_nDeviceID, c.id) << c.chosen;
+        EXPECT_EQ(ModelViewTestHook::DeviceId(*form), c.id) << c.chosen;
         EXPECT_EQ(DeviceButton().GetState(), 1) << c.chosen;
     }
 }
@@ -206,8 +206,8 @@ TEST_F(DeviceDlgTest, SameIdOrAnEmptyFoundListChangesNothing)
     });
     PressDevice([&](CDeviceDlg& d) { d.close(); });
     EXPECT_EQ(DeviceButton().GetState(), 1);
-    EXPECT_EQ(form->m_nDeviceID, kDeviceId);
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 1);  // the meter poll the service left
+    EXPECT_EQ(ModelViewTestHook::DeviceId(*form), kDeviceId);
+    EXPECT_EQ(Link().GetQueueCount(), 1);  // the meter poll the service left
     EXPECT_EQ(Sent().size(), before);
 }
 
@@ -230,7 +230,7 @@ TEST_F(DeviceDlgTest, ReconnectReadsTheOtherDeviceUnderTheTransferBox)
             }
         });
     EXPECT_EQ(DeviceButton().GetState(), 1);
-    EXPECT_EQ(form->m_nDeviceID, 3);
+    EXPECT_EQ(ModelViewTestHook::DeviceId(*form), 3);
     EXPECT_TRUE(form->IsConnected());
     ASSERT_TRUE(PumpUntilIdle());
     // The poll left waiting went to 5; then the device's state from 3.
@@ -254,8 +254,8 @@ TEST_F(DeviceDlgTest, GiveUpWhileTheDialogIsOpenLeavesTheIdAndTheQueueAlone)
         Choose(d, CDeviceDlg::IDC_NEW_ID, "9");
         PressOK(d);
     });
-    EXPECT_EQ(form->m_nDeviceID, kDeviceId);
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);  // nothing waits for the next connection
+    EXPECT_EQ(ModelViewTestHook::DeviceId(*form), kDeviceId);
+    EXPECT_EQ(Link().GetQueueCount(), 0);  // nothing waits for the next connection
     EXPECT_EQ(g_DeviceIdTable[kDeviceId - 1], kDeviceId);
     EXPECT_EQ(DeviceButton().GetState(), 1);
     EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Unable to Open COM-Port"});

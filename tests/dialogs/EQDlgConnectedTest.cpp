@@ -32,7 +32,7 @@ TEST_F(EQDlgConnectedTest, TypedGainReachesTheProcessorAsOneBandFrame)
 {
     OpenForm(kModelK480);
     ASSERT_TRUE(Connect());
-    CAudio_Data& image = *form->m_pAudio;
+    CAudio_Data& image = ModelViewTestHook::Image(*form);
     for (bool input : {true, false}) {
         SCOPED_TRACE(input ? "input B, band 4" : "output 6, band 3");
         const int channel = input ? 1 : 5;
@@ -42,7 +42,7 @@ TEST_F(EQDlgConnectedTest, TypedGainReachesTheProcessorAsOneBandFrame)
         QTest::mouseClick(&strip.m_btnEQ, Qt::LeftButton);
         RunQueued();
         const int slot = input ? form->GetModelInfo().InEQSlot(channel) : form->GetModelInfo().OutEQSlot(channel);
-        auto* dlg = qobject_cast<CEQDlg*>(form->m_pDlg[slot].data());
+        auto* dlg = qobject_cast<CEQDlg*>(ModelViewTestHook::Dialog(*form, slot).data());
         ASSERT_NE(dlg, nullptr);
         // Opening the dialog sends nothing.
         ASSERT_TRUE(Tick());

@@ -32,7 +32,7 @@ protected:
     CEQDlg* Dialog(bool input, int channel)
     {
         const int slot = input ? Info().InEQSlot(channel) : Info().OutEQSlot(channel);
-        return qobject_cast<CEQDlg*>(form->m_pDlg[slot].data());
+        return qobject_cast<CEQDlg*>(ModelViewTestHook::Dialog(*form, slot).data());
     }
     CAudio_Channel& Channel(bool input, int channel)
     {

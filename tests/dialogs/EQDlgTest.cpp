@@ -109,11 +109,11 @@ TEST_P(EQDlgTest, OpeningAndReselectingRaiseNoFlagAndReloadFromTheImage)
         EXPECT_EQ(b1.m_editFreq.text(), "8000");
         EXPECT_EQ(b1.m_knobFreq.GetFreq(), 8000);
         EXPECT_EQ(ChangedFlags(), std::vector<std::string>{});
-        EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+        EXPECT_EQ(Link().GetQueueCount(), 0);
     }
     // One dialog per channel and kind: four open now.
     int open = 0;
-    for (const auto& slot : form->m_pDlg)
+    for (const auto& slot : ModelViewTestHook::Dialogs(*form))
         open += slot ? 1 : 0;
     EXPECT_EQ(open, 4);
 }

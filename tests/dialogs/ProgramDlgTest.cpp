@@ -49,8 +49,8 @@ protected:
 TEST_P(ProgramDlgTest, ListsTheThirtyNamesAndAClickSelectsOneRecallModeKeepsTheNameReadOnly)
 {
     for (int p = 1; p <= CProgramDlg::kPrograms; ++p)
-        form->m_strProgName[p] = "Prog" + std::to_string(p);
-    form->m_strProgName[13] = "NewProgram12345";  // 15 bytes, as the device keeps them
+        form->SetProgramName(p, "Prog" + std::to_string(p));
+    form->SetProgramName(13, "NewProgram12345");  // 15 bytes, as the device keeps them
     auto& button = dynamic_cast<CStateButton&>(*Item<QAbstractButton>(Info().program));
     ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
         EXPECT_EQ(dlg.windowTitle(), "Program");
@@ -98,7 +98,7 @@ TEST_P(ProgramDlgTest, DisconnectedTheDeviceOkOnlySaysSoWhileThePcPartKeepsFiles
             Click(dlg.DeviceOK());
         }
         EXPECT_EQ(m_recorder->Texts(), (std::vector<std::string>{"Please to Open COM-Port", "Please to Open COM-Port"}));
-        EXPECT_EQ(dlg.List().item(0, 1)->text(), QString::fromLatin1(form->m_strProgName[1]));
+        EXPECT_EQ(dlg.List().item(0, 1)->text(), QString::fromLatin1(form->GetProgramName(1)));
 
         // "Store Program to PC" writes the current program, "Recall Program
         // From PC" reads it back.
@@ -112,7 +112,7 @@ TEST_P(ProgramDlgTest, DisconnectedTheDeviceOkOnlySaysSoWhileThePcPartKeepsFiles
         PressCloseBox(dlg);
     }));
     EXPECT_EQ(Image().GetName(), name);
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
     EXPECT_EQ(boxRuns, 0);
 }
 
@@ -132,7 +132,7 @@ TEST_P(ConnectedProgramDlgTest, StoreUnderANameReachesTheProcessorsSlotAndTheLis
     }));
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_EQ(Image().GetName(), "BASS");
-    EXPECT_EQ(form->m_strProgName[5], "BASS");
+    EXPECT_EQ(form->GetProgramName(5), "BASS");
     EXPECT_EQ(fake->State().ProgramName(5), QByteArray("BASS").leftJustified(15, ' '));
     EXPECT_EQ(fake->State().OutRecord(5, 0), Payload(Image().MakeOutChannelPacket(5, 0)));
     EXPECT_TRUE(m_recorder->Texts().empty());
@@ -140,9 +140,9 @@ TEST_P(ConnectedProgramDlgTest, StoreUnderANameReachesTheProcessorsSlotAndTheLis
 
 TEST_P(ConnectedProgramDlgTest, ArrowKeysSelectTheProgramThatOkStoresTo)
 {
-    form->m_strProgName[6] = "Six";
+    form->SetProgramName(6, "Six");
     const QByteArray fifth = fake->State().ProgramName(5);
-    const std::string fifthName = form->m_strProgName[5];
+    const std::string fifthName = form->GetProgramName(5);
     ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
         ClickProgram(dlg, 5);
         Click(dlg.DeviceRadio(CProgramDlg::kStore));
@@ -162,7 +162,7 @@ TEST_P(ConnectedProgramDlgTest, ArrowKeysSelectTheProgramThatOkStoresTo)
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_EQ(fake->State().ProgramName(6), QByteArray("KEYS").leftJustified(15, ' '));
     EXPECT_EQ(fake->State().ProgramName(5), fifth);
-    EXPECT_EQ(form->m_strProgName[5], fifthName);
+    EXPECT_EQ(form->GetProgramName(5), fifthName);
 }
 
 TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramIntoTheCurrentOne)
@@ -175,7 +175,7 @@ TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramIntoTheCurrentOne)
     fake->State().OutRecord(3, 1) = Payload(stored.MakeOutChannelPacket(3, 1));
     ASSERT_TRUE(PumpUntilIdle());
     const qsizetype before = Sent().size();
-    form->m_strProgName[3] = "Drums";
+    form->SetProgramName(3, "Drums");
     ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
         ClickProgram(dlg, 3);
         RunTransfer([&] { Click(dlg.DeviceOK()); });
@@ -212,7 +212,7 @@ TEST_P(ConnectedProgramDlgTest, StoringAnEmptyNameSaysSoAndSendsNothing)
         QTest::mouseClick(&dlg.NameEdit(), Qt::LeftButton);
         dlg.NameEdit().clear();
         Click(dlg.DeviceOK());
-        EXPECT_FALSE(form->m_DisplayDlg.isVisible());
+        EXPECT_FALSE(ModelViewTestHook::TransferBox(*form).isVisible());
         PressCloseBox(dlg);
     }));
     EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Program Name is not empty"});

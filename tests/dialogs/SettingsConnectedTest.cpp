@@ -36,7 +36,7 @@ TEST_F(ConnectedFormTest, ConnectingClosesTheSettingsDialogsAndACrossoverTypedIn
     form->OpenOutDataDlg(2);
     COutDataDlg* dlg = form->FindOutDataDlg(2);
     ASSERT_NE(dlg, nullptr);
-    CFilter& hp = *form->m_pAudio->GetOutData(2)->GetHighPass();
+    CFilter& hp = *ModelViewTestHook::Image(*form).GetOutData(2)->GetHighPass();
     const int from = hp.GetFreq();
     ASSERT_LT(from, 200);
 
@@ -84,7 +84,7 @@ TEST_F(ConnectedFormTest, K360SourceChosenInItsNarrowSettingsWindowIsKeptAndSend
 
     QTest::mouseClick(digital, Qt::LeftButton);
     EXPECT_TRUE(digital->isChecked());
-    EXPECT_EQ(form->m_pAudio->GetInputSource(), 1);
+    EXPECT_EQ(ModelViewTestHook::Image(*form).GetInputSource(), 1);
     ASSERT_TRUE(PumpUntilIdle());
     for (const QByteArray& f : Sent())
         EXPECT_TRUE(IsMeterPoll(std::vector<std::uint8_t>(f.begin(), f.end()))) << f.toHex(' ').toStdString();

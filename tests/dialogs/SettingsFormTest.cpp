@@ -31,7 +31,7 @@ TEST_P(SettingsFormTest, SettingsButtonsOpenOneDialogPerChannelAndReselectItOnLa
     ClickSettings(Info().in, 1);
     CInDataDlg* in = form->FindInDataDlg(1);
     ASSERT_NE(in, nullptr);
-    EXPECT_EQ(form->m_pDlg[Info().InDataSlot(1)], in);
+    EXPECT_EQ(ModelViewTestHook::Dialog(*form, Info().InDataSlot(1)), in);
     EXPECT_TRUE(in->isVisible());
     EXPECT_EQ(in->windowTitle(), "CH B");
 
@@ -47,14 +47,14 @@ TEST_P(SettingsFormTest, SettingsButtonsOpenOneDialogPerChannelAndReselectItOnLa
     ClickSettings(Info().out, last);
     COutDataDlg* out = form->FindOutDataDlg(last);
     ASSERT_NE(out, nullptr);
-    EXPECT_EQ(form->m_pDlg[Info().OutDataSlot(last)], out);
+    EXPECT_EQ(ModelViewTestHook::Dialog(*form, Info().OutDataSlot(last)), out);
     EXPECT_EQ(form->GetGraph().GetMode(), kDisplayOutXover);
     EXPECT_EQ(form->GetGraph().GetOutChannel(), last);
 
     // The close box: the slot is free at once, the dialog gone soon after.
     QPointer<COutDataDlg> watched = out;
     out->close();
-    EXPECT_EQ(form->m_pDlg[Info().OutDataSlot(last)], nullptr);
+    EXPECT_EQ(ModelViewTestHook::Dialog(*form, Info().OutDataSlot(last)), nullptr);
     EXPECT_EQ(form->GetGraph().GetMode(), kDisplayOverview);
     RunQueued();
     EXPECT_TRUE(watched.isNull());
@@ -96,7 +96,7 @@ TEST_P(SettingsFormTest, InputSourceChosenInADialogIsKeptAndOnTheK480ShownInTheO
     EXPECT_EQ(qobject_cast<QAbstractButton*>(b->GetDlgItem(CInDataDlg::IDC_DIGITAL))->isChecked(),
               Values().inputSource);
     // Not connected: nothing goes to the link.
-    EXPECT_EQ(form->m_cmd.GetQueueCount(), 0);
+    EXPECT_EQ(Link().GetQueueCount(), 0);
 }
 
 TEST_P(SettingsFormTest, CrossoverHandleDraggedOnTheGraphReachesTheOpenDialog)
