@@ -3,6 +3,7 @@
 #include "dialogs/DialogHost.h"
 #include "dialogs/SettingsFader.h"
 #include "model/AudioData.h"
+#include "model/CompressorScale.h"
 #include "model/Filter.h"
 #include "model/ModelValues.h"
 #include "model/TextFormat.h"
@@ -26,12 +27,6 @@ const QColor kLpfRaised(235, 156, 162);
 const QColor kLpfSunken(219, 115, 26);
 
 constexpr int kFreqSteps = 240;  // the frequency faders' positions
-constexpr int kMaxClipLimit = 100;
-// The automatic release: 16 times the attack.
-constexpr int kAutoRelease = 4;
-// Threshold codes show as code * 0.1 - 30 dBu, clip limits as code * 0.1 + 2.
-constexpr double kThresholdOffset = 30.0;
-constexpr double kClipOffset = -2.0;
 
 // The release shown relative to the attack, by release code.
 struct ReleaseFactor {
@@ -139,8 +134,8 @@ void COutDataDlg::SetupControls()
     SetupXover(m_lpf, kLpfRaised, kLpfSunken);
 
     m_editThreshold.SetRange(0, values.maxLiveThreshold);
-    m_editThreshold.SetStep(0.1);
-    m_editThreshold.SetOffset(kThresholdOffset);
+    m_editThreshold.SetStep(CompressorScale::kThresholdStep);
+    m_editThreshold.SetOffset(CompressorScale::kThresholdOffset);
     m_editThreshold.SetType(NUMTYPE_SCALED);
     SetupSettingsFader(m_sliderThreshold, values.maxLiveThreshold);
     m_editAttack.SetRange(0, ValueLimits::kMaxAttack);
@@ -149,11 +144,12 @@ void COutDataDlg::SetupControls()
     m_editRelease.SetRange(0, ValueLimits::kMaxRelease);
     m_editRelease.SetType(NUMTYPE_RELEASE);
     SetupSettingsFader(m_sliderRelease, ValueLimits::kMaxRelease);
-    m_editClip.SetRange(0, kMaxClipLimit);
-    m_editClip.SetStep(0.1);
-    m_editClip.SetOffset(kClipOffset);
+    m_editClip.SetRange(0, ValueLimits::kMaxLevel2);
+    // The field shows code * step - offset: the base goes in negated.
+    m_editClip.SetStep(CompressorScale::kClipStep);
+    m_editClip.SetOffset(-CompressorScale::kClipBase);
     m_editClip.SetType(NUMTYPE_SCALED);
-    SetupSettingsFader(m_sliderClip, kMaxClipLimit);
+    SetupSettingsFader(m_sliderClip, ValueLimits::kMaxLevel2);
     m_editRatio.SetRange(0, ValueLimits::kMaxRatio);
     m_editRatio.SetType(NUMTYPE_RATIO);
     SetupSettingsFader(m_sliderRatio, ValueLimits::kMaxRatio);
@@ -235,9 +231,9 @@ void COutDataDlg::SelectChannel(int channel)
     const int threshold = std::clamp(out.GetThreshold(), 0, m_sliderThreshold.GetRangeMax());
     m_editThreshold.SetValue(threshold);
     m_sliderThreshold.SetPos(m_sliderThreshold.GetRangeMax() - threshold);
-    const int clip = std::clamp(out.GetLevel2(), 0, kMaxClipLimit);
+    const int clip = std::clamp(out.GetLevel2(), 0, ValueLimits::kMaxLevel2);
     m_editClip.SetValue(clip);
-    m_sliderClip.SetPos(kMaxClipLimit - clip);
+    m_sliderClip.SetPos(ValueLimits::kMaxLevel2 - clip);
     const int ratio = std::clamp(out.GetRatio(), 0, ValueLimits::kMaxRatio);
     m_editRatio.SetValue(ratio);
     m_sliderRatio.SetPos(ValueLimits::kMaxRatio - ratio);
@@ -302,7 +298,8 @@ int COutDataDlg::ShownAttack() const
 
 int COutDataDlg::ShownRelease() const
 {
-    return std::clamp(m_nAuto == 1 ? kAutoRelease : int(Output()->GetRelease()), 0, ValueLimits::kMaxRelease);
+    const int release = m_nAuto == 1 ? CompressorScale::kAutoRelease : int(Output()->GetRelease());
+    return std::clamp(release, 0, ValueLimits::kMaxRelease);
 }
 
 void COutDataDlg::ShowTimes()
@@ -478,7 +475,7 @@ void COutDataDlg::OnClipLimitChange()
 {
     const int c = m_editClip.GetValue();
     Output()->SetLevel2(c);
-    m_sliderClip.SetPos(kMaxClipLimit - c);
+    m_sliderClip.SetPos(ValueLimits::kMaxLevel2 - c);
 }
 
 void COutDataDlg::OnSliderMoving(int id, int)
@@ -545,7 +542,7 @@ void COutDataDlg::OnLimitMode()
     CAudio_OutData& out = *Output();
     out.SetCompMode(0);
     EnableCompressor(false);
-    m_sliderClip.SetPos(kMaxClipLimit - std::clamp(out.GetLevel2(), 0, kMaxClipLimit));
+    m_sliderClip.SetPos(ValueLimits::kMaxLevel2 - std::clamp(out.GetLevel2(), 0, ValueLimits::kMaxLevel2));
     // A limiter runs with the output's own times.
     if (out.GetAuto() != 0) {
         m_nAuto = 0;
@@ -563,7 +560,7 @@ void COutDataDlg::OnCompressorMode()
     CAudio_OutData& out = *Output();
     out.SetCompMode(1);
     EnableCompressor(true);
-    m_sliderClip.SetPos(kMaxClipLimit - std::clamp(out.GetLevel2(), 0, kMaxClipLimit));
+    m_sliderClip.SetPos(ValueLimits::kMaxLevel2 - std::clamp(out.GetLevel2(), 0, ValueLimits::kMaxLevel2));
 }
 
 void COutDataDlg::OnAuto()

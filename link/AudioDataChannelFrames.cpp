@@ -2,6 +2,7 @@
 #include "link/ImageFrame.h"
 #include "link/WireScale.h"
 
+#include "model/CompressorScale.h"
 #include "model/Filter.h"
 
 #include <type_traits>
@@ -47,13 +48,13 @@ void PutXovers(Wire::CFramePayload& p, const CAudio_Channel& ch, bool sentFreque
         p.Put16(sentFrequency ? f->GetSentFreq() : f->GetFrequency()).Put8(f->GetFamilyByte()).Put8(f->GetSlopeByte());
 }
 
-// In automatic mode the attack follows the high-pass and the release is 4.
+// In automatic mode the attack follows the high-pass and the release is fixed.
 void PutCompressor(Wire::CFramePayload& p, const CAudio_OutData& out)
 {
     const bool automatic = out.GetAuto() == 1;
     p.Put16(out.GetThreshold());
     p.Put8(automatic ? out.GetAutoAttack() : out.GetAttack());
-    p.Put8(automatic ? 4 : out.GetRelease());
+    p.Put8(automatic ? CompressorScale::kAutoRelease : out.GetRelease());
     p.Put8(out.GetLevel2()).Put8(out.GetRatio()).Put8(out.GetCompMode()).Put8(out.GetAuto());
 }
 

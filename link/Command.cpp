@@ -14,8 +14,9 @@ namespace {
 
 // The receiving program before any reply: every channel unmuted, normal
 // polarity bit set, the 0 dB gain code of the K480 (the link's model until
-// a form sets its own), flat bands at 1000 Hz; outputs fed by input A with
-// open crossovers.
+// a form sets its own), the first six bands (all of an output's; an input's
+// last two stay at zero) flat at 1000 Hz; outputs fed by input A with open
+// crossovers.
 void SetRecordDefaults(ProgramRecord& program)
 {
     auto common = [](auto& ch) {
@@ -23,7 +24,7 @@ void SetRecordDefaults(ProgramRecord& program)
         ch.polarity = 1;
         ch.delay = 0;
         ch.gain = static_cast<std::uint16_t>(GetModelValues(kModelK480).zeroDbGain);
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < OutChannelRecord::kBandCount; ++i)
             ch.bands[i] = BandRecord{1000, BandGainScale::kZeroDbIndex, 0, 0, 0};
     };
     for (InChannelRecord& in : program.inputs)

@@ -1,5 +1,6 @@
 #include "model/AudioOutData.h"
 
+#include "model/CompressorScale.h"
 #include "model/Filter.h"
 #include "model/ModelValues.h"
 #include "model/ProgramRecord.h"
@@ -85,7 +86,7 @@ std::string CAudio_OutData::GetThresholdText() const
 {
     if (!IsModelCode(m_nModel))
         return {};
-    return FormatText("%0.1f", m_nThreshold * 0.1 - 30);
+    return FormatText("%0.1f", CompressorScale::ThresholdToDbu(m_nThreshold));
 }
 
 std::string CAudio_OutData::GetModeText() const
@@ -115,7 +116,7 @@ std::string CAudio_OutData::GetLevel2Text() const
 {
     if (!IsCompressor())
         return {};
-    return FormatText("%0.1f", m_nLevel2 * 0.1 + 2);
+    return FormatText("%0.1f", CompressorScale::ClipToShown(m_nLevel2));
 }
 
 std::string CAudio_OutData::GetRatioText() const

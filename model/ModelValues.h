@@ -31,7 +31,9 @@ struct CModelValues {
     double gainOffset;
     int wireGainOffset;  // the frames carry code + this, so 0 dB is 1100 on every model
 
-    // Delay codes 0..delayMax; fine steps of 0.0104 ms (K480) or 0.021 ms.
+    // Delay codes 0..delayMax. fineDelay: the K480's fine scale (0.0104 ms
+    // steps, 0.021 ms above 100 ms); otherwise the short scale (0.021 ms
+    // steps, whole milliseconds from 10 ms). model/DelayScale.h has the rule.
     unsigned delayMax;
     bool fineDelay;
 

@@ -1,6 +1,10 @@
 #include "controls/NumType.h"
 
+#include "model/AudioOutData.h"
+#include "model/CompressorScale.h"
 #include "model/Message.h"
+#include "model/ModelValues.h"
+#include "model/ValueLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -316,4 +320,23 @@ TEST(NumType, NumbersAreReadFromTheStartOfTheText)
     EXPECT_EQ(ReadLeadingInteger("-12"), -12);
     EXPECT_EQ(ReadLeadingInteger("x12"), 0);
     EXPECT_EQ(ReadLeadingInteger("99999999999999999999"), INT_MAX);
+}
+
+// The output dialog's threshold and clip-limit fields and the output's texts
+// (the data table, the printed list) show every code alike.
+TEST(NumType, CompressorFieldsShowTheOutputsTexts)
+{
+    CAudio_OutData out;
+    out.SetCompMode(1);
+    const int maxThreshold = GetModelValues(kModelK480).maxLiveThreshold;
+    for (int code = 0; code <= maxThreshold; ++code) {
+        out.SetThreshold(code);
+        const NumFields f = Fields(code, 0, maxThreshold, CompressorScale::kThresholdStep, CompressorScale::kThresholdOffset);
+        ASSERT_EQ(NumTypeText(NUMTYPE_SCALED, f), out.GetThresholdText()) << code;
+    }
+    for (int code = 0; code <= ValueLimits::kMaxLevel2; ++code) {
+        out.SetLevel2(code);
+        const NumFields f = Fields(code, 0, ValueLimits::kMaxLevel2, CompressorScale::kClipStep, -CompressorScale::kClipBase);
+        ASSERT_EQ(NumTypeText(NUMTYPE_SCALED, f), out.GetLevel2Text()) << code;
+    }
 }
