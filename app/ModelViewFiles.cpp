@@ -5,8 +5,9 @@
 // Files are read whole and checked by the document before anything changes,
 // so a short, damaged or foreign file, or anything that is no regular file,
 // shows "File read Error" and leaves the document, the form and the processor
-// as they were. A failed write shows "MusicFile Write Error" and leaves any
-// old file whole (WholeFile says where it cannot).
+// as they were. A failed write, or a name that is no regular file, shows
+// "MusicFile Write Error" and leaves any old file whole (WholeFile says where
+// it cannot).
 
 #include "app/ModelView.h"
 #include "frame/FileDialog.h"

@@ -67,6 +67,13 @@ bool Read(const QString& path, std::size_t limit, Bytes& bytes)
 
 bool Write(const QString& path, const std::uint8_t* data, std::size_t size)
 {
+    // A FIFO or a device is nothing a save may replace, and opening one to
+    // write in place would wait for a reader or act on the device: a name
+    // that is there must be a regular file, looked at and not opened. stat()
+    // follows a link, whose target then gets the new bytes.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !IsRegularFile(st))
+        return false;
     QSaveFile file(path);
     // QSaveFile writes in place only when the folder refuses its temporary
     // file for lack of permission, the one case where that is wanted.

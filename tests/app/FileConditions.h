@@ -1,7 +1,7 @@
 #pragma once
 // Conditions the file tests put the program under: a file-size limit that
-// makes writes fail as on a full disk, a guard that lets go of a load
-// waiting on a FIFO, and an unprivileged user for a test run as root.
+// makes writes fail as on a full disk, a guard that lets go of a load or a
+// save waiting on a FIFO, and an unprivileged user for a test run as root.
 
 #include <QByteArray>
 #include <QFile>
@@ -45,12 +45,20 @@ private:
     void (*m_oldHandler)(int) = SIG_DFL;
 };
 
-// Opens the FIFO's write end when it has not been dismissed within 2 s (and
-// every 100 ms after that), so that a load waiting on the FIFO for a writer
-// returns and its test fails instead of hanging the run.
+// Lets go of a call waiting on the FIFO when it has not been dismissed
+// within 2 s, so that its test fails instead of hanging the run. For a load
+// waiting for a writer it opens the write end (every 100 ms, and only while
+// someone waits at the read end); for a save waiting for a reader it opens
+// the read end and keeps it open, emptied, until dismissed, so that the save
+// can finish its writes.
 class CFifoRelease {
 public:
-    explicit CFifoRelease(const QString& fifo) : m_path(QFile::encodeName(fifo)), m_thread([this] { Watch(); }) {}
+    enum class Waiting { Reader, Writer };
+
+    explicit CFifoRelease(const QString& fifo, Waiting waiting = Waiting::Reader)
+        : m_path(QFile::encodeName(fifo)), m_waiting(waiting), m_thread([this] { Watch(); })
+    {
+    }
     ~CFifoRelease()
     {
         {
@@ -63,7 +71,8 @@ public:
     CFifoRelease(const CFifoRelease&) = delete;
     CFifoRelease& operator=(const CFifoRelease&) = delete;
 
-    // True once it had to open the write end: something waited on the FIFO.
+    // True once it had to let go: a load waited on the FIFO, or a save had
+    // not returned within the 2 s.
     bool Released()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -75,18 +84,31 @@ private:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         auto wait = std::chrono::milliseconds(2000);
+        int readEnd = -1;
         while (!m_wake.wait_for(lock, wait, [this] { return m_bDismissed; })) {
-            // Succeeds only while someone waits at the read end.
-            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
+            if (m_waiting == Waiting::Reader) {
+                // Succeeds only while someone waits at the read end.
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    m_bReleased = true;
+                    ::close(fd);
+                }
+            } else {
                 m_bReleased = true;
-                ::close(fd);
+                if (readEnd < 0)
+                    readEnd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                char drain[4096];
+                while (readEnd >= 0 && ::read(readEnd, drain, sizeof drain) > 0) {
+                }
             }
             wait = std::chrono::milliseconds(100);
         }
+        if (readEnd >= 0)
+            ::close(readEnd);
     }
 
     const QByteArray m_path;
+    const Waiting m_waiting;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_bDismissed = false;

@@ -12,6 +12,7 @@
 #include "controls/TimerSet.h"
 #include "dialogs/DisplayDlg.h"
 #include "frame/CommandIds.h"
+#include "frame/Document.h"
 #include "frame/FileDialog.h"
 #include "model/Wyx48Doc.h"
 
@@ -53,6 +54,8 @@ protected:
     }
 
     CWyx48Doc& Doc() { return *form->GetDoc(); }
+    // The framework's document of the form, which Ctrl+S saves.
+    CDocument& Document() { return *Main().MDIGetActive()->GetActiveDocument(); }
     // The model's file name endings, ".dia48" and ".dat48" on the K480.
     QString Single() const { return QStringLiteral(".dia") + Info().extension; }
     QString Thirty() const { return QStringLiteral(".dat") + Info().extension; }
@@ -73,6 +76,11 @@ protected:
         f.write(bytes);
     }
     QString Caption() { return Main().windowTitle(); }
+    // Everything in the folder, hidden files (a save's temporary file) too.
+    static QStringList Entries(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
 
     CFileAnswers fileDialogs;
     std::deque<QString>& answers = fileDialogs.answers;

@@ -1,7 +1,6 @@
 #include "FileConditions.h"
 #include "FormFileFixture.h"
 
-#include "frame/Document.h"
 #include "frame/RecentFileList.h"
 #include "model/AudioData.h"
 
@@ -16,11 +15,6 @@ class ProgramFilesTest : public FormFileTest {
 protected:
     // The document as both files hold it, to show that nothing changed.
     QByteArray DocumentBytes() { return AsBytes(Doc().SaveProgramFile()) + AsBytes(Doc().SaveProgramsFile()); }
-    CDocument& Document() { return *Main().MDIGetActive()->GetActiveDocument(); }
-    static QStringList Entries(const QString& folder)
-    {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
 };
 
 // The three ways a program is saved: one program, thirty programs, and the
