@@ -4,9 +4,13 @@
 //
 // Loading refuses (fails the archive on) what no such file can hold: group
 // codes, channel codes or band numbers other than those of their position,
-// and non-finite doubles. Every other value is held to the processor's ranges
-// on the image's model, so a file cannot send the processor what it would
-// never report itself.
+// and non-finite doubles. Switches read as 0 or 1, and every value that has a
+// range on the processor (delay, gains, gate threshold, the compressor's
+// codes, the filters) is held to it on the image's model, so a file cannot
+// send the processor what it would never report itself. The rest is taken as
+// it stands, as a reply from the processor is: the routing bits, the gate off
+// (cleared with the threshold on the K240), the two reserved words, and the
+// low byte of extra 2 (device byte 71).
 #include "model/AudioData.h"
 
 #include "model/Archive.h"

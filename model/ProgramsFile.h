@@ -13,9 +13,11 @@ inline constexpr int kProgramCount = 30;
 
 void StoreProgram(CArchive& ar, const ProgramRecord& program);
 
-// Reads one section. Channel names longer than 8 keep their first 8, and every
-// code is held to the ranges the processor's own stored programs lie in on
-// that model. A short section leaves the archive failed.
+// Reads one section. Channel names longer than 8 keep their first 8, switches
+// read as 0 or 1, and every code that has a range is held to the range the
+// processor's own stored programs lie in on that model. The routing bits,
+// extra 2, the gate off and the spare byte are taken as they stand, as a reply
+// from the processor is. A short section leaves the archive failed.
 void LoadProgram(CArchive& ar, ProgramRecord& program, int model);
 
 // The K240 has no noise gate: its inputs' gate fields are kept at 0.
