@@ -3,6 +3,7 @@
 #include "link/WireFrame.h"
 
 #include <QSerialPort>
+#include <QSignalBlocker>
 
 namespace {
 // Qt's error codes in the order of CSerialWnd::Error.
@@ -68,6 +69,9 @@ void CSerialWnd::Close()
 {
     if (!m_port->isOpen())
         return;
+    // A port that fails while it closes reports nothing: its error would
+    // close it again, and with the failed bytes still waiting, again.
+    const QSignalBlocker quiet(m_port.get());
     m_port->flush();
     m_port->close();
 }
