@@ -196,11 +196,9 @@ void CModelView::PumpQueue()
     if (!front)
         return;
     if (front->GetPending()) {
-        m_cmd.TransmitFront();
-        if (m_cmd.GetFront() != front)
-            return;  // the port failed on the write and the form was reset
-        front->SetPending(0);
-        if (front->GetBulk() && (front->GetLastOfDownload() || front->GetLastOfUpload())) {
+        // Null when the port failed on the write and the form was reset.
+        const CSendData* sent = m_cmd.TransmitFront();
+        if (sent && sent->GetBulk() && (sent->GetLastOfDownload() || sent->GetLastOfUpload())) {
             m_bWaiting = false;  // the transfer box closes on its next tick
             m_btnConnection.setText(QStringLiteral("UnConnect"));
         }

@@ -161,9 +161,9 @@ void CConnectDlg::OnTimer(int id)
         return;
     CSendData* front = m_pLink->GetFront();
     if (front->GetPending()) {
-        m_pLink->TransmitFront();
-        m_progress.SetPos(front->GetProbeId());
-        front->SetPending(0);
+        // Null when the write lost the port: the next tick ends the search.
+        if (const CSendData* sent = m_pLink->TransmitFront())
+            m_progress.SetPos(sent->GetProbeId());
         return;
     }
     front->SetTicks(front->GetTicks() + 1);

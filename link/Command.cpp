@@ -96,14 +96,19 @@ bool CCommand::ClosePort()
     return true;
 }
 
-bool CCommand::TransmitFront()
+CSendData* CCommand::TransmitFront()
 {
-    const CSendData* front = GetFront();
+    CSendData* front = GetFront();
     if (!front)
-        return true;
+        return nullptr;
     m_receiver.DropPartial();
     m_serial.WriteFrame(front->GetData(), front->GetLength());
-    return true;
+    // A failed write closes the port, and the owner told of it resets
+    // itself, emptying the queue.
+    if (GetFront() != front)
+        return nullptr;
+    front->SetPending(0);
+    return front;
 }
 
 void CCommand::OnPortError(CSerialWnd::Error error)

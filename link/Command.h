@@ -8,7 +8,7 @@
 // The front frame of the queue is the one in flight; only the processor's
 // reply to it (or the ID search, or closing the link) removes it. A reply
 // removes the front only once the front has been transmitted (its pending
-// mark cleared by the caller that transmitted it), so a duplicate reply
+// mark cleared as it went out), so a duplicate reply
 // after a resend leaves the next frame alone. The link never sends on its
 // own: timing, resend and give-up belong to the caller.
 
@@ -54,11 +54,14 @@ public:
     // and any partial reply dropped.
     bool ClosePort();
     bool IsPortOpen() const { return m_serial.IsOpen(); }
-    // Writes three single 0xFF bytes, then the front frame. Marks stay as
-    // they are; the caller clears pending and counts ticks. A partial reply
-    // still being collected is dropped first. Nothing is written when the
-    // queue is empty.
-    bool TransmitFront();
+    // Writes three single 0xFF bytes, then the front frame, and marks the
+    // front sent (pending cleared; its other marks stay, the caller counts
+    // ticks). A partial reply still being collected is dropped first.
+    // Returns the front when it is still there after the write; null when
+    // the queue is empty, or when the write lost the port and the owner's
+    // reset took the queue with it, so the caller reads no frame that has
+    // gone.
+    CSendData* TransmitFront();
     // Reads everything that has arrived and handles every complete reply. The
     // link calls it on each receive event of its port; the owner calls it on
     // each tick of its send service too, so bytes that came while a nested

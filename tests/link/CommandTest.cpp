@@ -462,6 +462,29 @@ TEST_F(LinkTest, UnpluggedProcessorGivesOneDisconnect)
     EXPECT_EQ(link.GetQueueCount(), 1);
 }
 
+TEST_F(LinkTest, TransmitFrontMarksTheFrontSentAndReturnsIt)
+{
+    link.AddRequest(image.MakePollPacket());
+    CSendData* front = link.GetFront();
+    front->SetTicks(7);
+    EXPECT_EQ(link.TransmitFront(), front);
+    EXPECT_EQ(front->GetPending(), 0);
+    EXPECT_EQ(front->GetTicks(), 7);  // counting is the caller's
+    link.ClearQueue();
+    EXPECT_EQ(link.TransmitFront(), nullptr);
+}
+
+TEST_F(LinkTest, WriteThatLosesThePortReturnsNoFrame)
+{
+    // The owner resets itself when the port goes, as the form does.
+    owner.onPortLost = [this] { link.ClearQueue(); };
+    link.AddRequest(image.MakePollPacket());
+    fake.CloseLine();
+    EXPECT_EQ(link.TransmitFront(), nullptr);
+    EXPECT_EQ(owner.portLost, 1);
+    EXPECT_EQ(link.GetQueueCount(), 0);
+}
+
 TEST_F(LinkTest, OpenOnAnOpenPortReopensIt)
 {
     EXPECT_TRUE(link.OpenPort(fake.PortPath().toStdString(), &owner));

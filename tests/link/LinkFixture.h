@@ -23,6 +23,7 @@
 struct RecordingOwner : CLinkOwner {
     std::vector<std::pair<unsigned, int>> notices;
     std::function<void(unsigned, int)> onNotice;  // runs inside the notice
+    std::function<void()> onPortLost;             // runs inside the loss
     int portLost = 0;
 
     void OnLinkNotice(unsigned message, int wParam) override
@@ -31,7 +32,12 @@ struct RecordingOwner : CLinkOwner {
         if (onNotice)
             onNotice(message, wParam);
     }
-    void OnPortLost() override { ++portLost; }
+    void OnPortLost() override
+    {
+        ++portLost;
+        if (onPortLost)
+            onPortLost();
+    }
     int Count(unsigned message) const
     {
         int n = 0;
@@ -86,13 +92,8 @@ protected:
     }
     std::uint8_t DeviceId() const { return static_cast<std::uint8_t>(fake.DeviceId()); }
 
-    // Transmits the front as the send service does: written, then marked sent.
-    void Transmit()
-    {
-        ASSERT_GT(link.GetQueueCount(), 0);
-        link.TransmitFront();
-        link.GetFront()->SetPending(0);
-    }
+    // Transmits the front as the send service does (written and marked sent).
+    void Transmit() { ASSERT_NE(link.TransmitFront(), nullptr); }
     // Transmits each front in turn until the queue is empty.
     bool RunQueue()
     {
