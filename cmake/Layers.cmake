@@ -1,3 +1,12 @@
+# cmake/LayerRules.cmake says which folder may include which; every folder a
+# library or a test program is built from needs its row there.
+include(${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
+function(tonvel_ruled target dir)
+  if(NOT dir IN_LIST tonvel_ruled_folders)
+    message(FATAL_ERROR "${target}: the folder ${dir} has no row in cmake/LayerRules.cmake")
+  endif()
+endfunction()
+
 # Each layer folder is one library built from the sources it holds, so adding a
 # file to a folder needs no edit here. A layer with no sources, or one that
 # needs a library not defined before it, stops the configuration.
@@ -5,6 +14,7 @@ function(tonvel_layer target)
   cmake_parse_arguments(L "QT" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS L_DIRS)
+    tonvel_ruled(${target} ${dir})
     file(GLOB found CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
     list(APPEND sources ${found})
@@ -35,6 +45,7 @@ endfunction()
 set(TONVEL_OFFSCREEN_SCREEN ${CMAKE_SOURCE_DIR}/tests/support/OffscreenScreen.json)
 function(tonvel_test target dir)
   cmake_parse_arguments(T "QTMAIN" "" "LIBS" ${ARGN})
+  tonvel_ruled(${target} ${dir})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
   if(NOT sources)
     message(FATAL_ERROR "${target}: no sources in ${dir}")

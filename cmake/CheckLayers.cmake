@@ -1,0 +1,151 @@
+# Fails when a folder includes from a folder it may not see (the table in
+# cmake/LayerRules.cmake), naming the file, the line and the include:
+#
+#   cmake -DROOT=<repository> -P cmake/CheckLayers.cmake
+#
+# tools/ and bench/ take what they need and are not read.
+#
+# An include is resolved as the compiler resolves it: a quoted one first
+# beside the including file, then from the repository root, then (test
+# folders) from tests/. Includes that name no file of the repository (the
+# standard library, Qt, generated files) are left alone. What an allowed
+# include brings in is followed too, so a shared test helper cannot carry a
+# higher layer into a lower test folder.
+
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "CheckLayers: pass -DROOT=<repository>")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+include(${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
+
+# The folder of a file of the repository, relative to the root.
+function(folder_of path out)
+  file(RELATIVE_PATH rel "${ROOT}" "${path}")
+  get_filename_component(dir "${rel}" DIRECTORY)
+  set(${out} "${dir}" PARENT_SCOPE)
+endfunction()
+
+# The repository file an include names, or nothing.
+function(resolve from spelled name out)
+  folder_of("${from}" dir)
+  set(bases "")
+  if(spelled STREQUAL "\"")
+    get_filename_component(here "${from}" DIRECTORY)
+    list(APPEND bases "${here}")
+  endif()
+  list(APPEND bases "${ROOT}")
+  if(dir MATCHES "^tests(/|$)")
+    list(APPEND bases "${ROOT}/tests")
+  endif()
+  foreach(base IN LISTS bases)
+    get_filename_component(candidate "${base}/${name}" ABSOLUTE)
+    if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+      string(FIND "${candidate}" "${ROOT}/" at)
+      if(at EQUAL 0)
+        set(${out} "${candidate}" PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+# A file's includes of repository files, as "line|path" entries, kept once
+# per file.
+function(direct_includes path out)
+  get_property(known GLOBAL PROPERTY "direct:${path}" SET)
+  if(NOT known)
+    set(found "")
+    file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    if(lines)
+      file(READ "${path}" content)
+    endif()
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
+        continue()
+      endif()
+      set(spelled "${CMAKE_MATCH_1}")
+      set(name "${CMAKE_MATCH_2}")
+      resolve("${path}" "${spelled}" "${name}" target)
+      if(NOT target)
+        continue()
+      endif()
+      string(FIND "${content}" "${line}" at)
+      string(SUBSTRING "${content}" 0 ${at} before)
+      string(REGEX MATCHALL "\n" breaks "${before}")
+      list(LENGTH breaks number)
+      math(EXPR number "${number} + 1")
+      list(APPEND found "${number}|${target}")
+    endforeach()
+    set_property(GLOBAL PROPERTY "direct:${path}" "${found}")
+  endif()
+  get_property(result GLOBAL PROPERTY "direct:${path}")
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# Every repository file a file brings in, itself excluded, kept once per file.
+function(reach path out)
+  get_property(known GLOBAL PROPERTY "reach:${path}" SET)
+  if(NOT known)
+    # A file met again while it is being followed adds nothing new.
+    set_property(GLOBAL PROPERTY "reach:${path}" "")
+    set(all "")
+    direct_includes("${path}" entries)
+    foreach(entry IN LISTS entries)
+      string(REGEX REPLACE "^[0-9]+\\|" "" target "${entry}")
+      reach("${target}" further)
+      list(APPEND all "${target}" ${further})
+    endforeach()
+    list(REMOVE_DUPLICATES all)
+    list(REMOVE_ITEM all "${path}")
+    set_property(GLOBAL PROPERTY "reach:${path}" "${all}")
+  endif()
+  get_property(result GLOBAL PROPERTY "reach:${path}")
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+set(faults 0)
+foreach(dir IN LISTS tonvel_ruled_folders)
+  set(allowed ${dir} ${sees_${dir}})
+  list(JOIN allowed ", " allowedText)
+  file(GLOB_RECURSE files "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH fileRel "${ROOT}" "${file}")
+    folder_of("${file}" own)
+    if(NOT own IN_LIST tonvel_ruled_folders)
+      message("${fileRel}: the folder ${own} has no row in cmake/LayerRules.cmake")
+      math(EXPR faults "${faults} + 1")
+      continue()
+    endif()
+    direct_includes("${file}" entries)
+    foreach(entry IN LISTS entries)
+      string(REGEX MATCH "^[0-9]+" number "${entry}")
+      string(REGEX REPLACE "^[0-9]+\\|" "" target "${entry}")
+      file(RELATIVE_PATH targetRel "${ROOT}" "${target}")
+      folder_of("${target}" theirs)
+      if(NOT theirs IN_LIST allowed)
+        message("${fileRel}:${number}: includes ${targetRel}; ${dir} sees only ${allowedText}")
+        math(EXPR faults "${faults} + 1")
+        continue()
+      endif()
+      reach("${target}" brought)
+      foreach(further IN LISTS brought)
+        folder_of("${further}" theirs)
+        if(NOT theirs IN_LIST allowed)
+          file(RELATIVE_PATH furtherRel "${ROOT}" "${further}")
+          message("${fileRel}:${number}: includes ${targetRel}, which brings in ${furtherRel}; "
+                  "${dir} sees only ${allowedText}")
+          math(EXPR faults "${faults} + 1")
+          break()  # one report per include
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) reach above their folder's layer")
+endif()
+message("Every include points down its layers.")
