@@ -26,10 +26,14 @@ QTableWidgetItem* CentredItem(const QString& text)
 
 CProgramDlg::CProgramDlg(QWidget* parent) : CDialog(147, parent)
 {
+    // A press (also on the highlighted row) and a click are the mouse's
+    // choice and send the focus on to the name edit; the rows a drag or the
+    // keys select are taken the same way, but the keys keep the focus in the
+    // list so that they can walk on. The highlighted row is always the program
+    // OK acts on.
+    connect(&m_list, &QTableWidget::cellPressed, this, [this] { OnClickProgramList(); });
     connect(&m_list, &QTableWidget::cellClicked, this, [this] { OnClickProgramList(); });
-    // The highlighted row is the program OK acts on: a row the arrow keys
-    // (or a drag) select is taken as a click takes it.
-    connect(m_list.selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OnClickProgramList(); });
+    connect(m_list.selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TakeListSelection(); });
     connect(&m_radioRecall, &QAbstractButton::clicked, this, [this] { OnRecallFromDevice(); });
     connect(&m_radioStore, &QAbstractButton::clicked, this, [this] { OnStoreToDevice(); });
     connect(&m_btnDeviceOK, &QAbstractButton::clicked, this, [this] { OnDeviceOK(); });
@@ -113,16 +117,22 @@ void CProgramDlg::ShowSelectedProgram()
     m_editName.setText(m_strName);
 }
 
-void CProgramDlg::OnClickProgramList()
+bool CProgramDlg::TakeListSelection()
 {
     const QModelIndexList rows = m_list.selectionModel()->selectedRows();
     if (rows.isEmpty())
-        return;
+        return false;
     const int row = rows.first().row();
     m_nSelected = row + 1;
     m_staticNumber.setText(m_list.item(row, 0)->text());
     m_editName.setText(m_list.item(row, 1)->text());
-    m_editName.setFocus(Qt::MouseFocusReason);
+    return true;
+}
+
+void CProgramDlg::OnClickProgramList()
+{
+    if (TakeListSelection())
+        m_editName.setFocus(Qt::MouseFocusReason);
 }
 
 void CProgramDlg::OnRecallFromDevice()

@@ -73,6 +73,9 @@ protected:
 private:
     // The controls' state into the members, as data exchange reads them.
     void ReadControls();
+    // The list's selected row into the number, the name and the program OK
+    // acts on; false when no row is selected.
+    bool TakeListSelection();
     const std::string& TableName(int program) const;
 
     int m_nSelected = 1;

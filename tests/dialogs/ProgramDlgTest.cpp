@@ -24,6 +24,22 @@ void Click(QAbstractButton& b)
     QTest::mouseClick(&b, Qt::LeftButton);
 }
 
+// Tabs from where the dialog put the focus on to the list, as a user does.
+void TabToList(CProgramDlg& dlg)
+{
+    for (int i = 0; i < 20 && !dlg.List().hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(dlg.List().hasFocus());
+}
+
+// Types a name into the edit, reached with the mouse.
+void TypeName(CProgramDlg& dlg, const char* name)
+{
+    QTest::mouseClick(&dlg.NameEdit(), Qt::LeftButton);
+    dlg.NameEdit().selectAll();
+    QTest::keyClicks(&dlg.NameEdit(), name);
+}
+
 class ProgramDlgTest : public FormFileTest {
 protected:
     bool RunProgram(const std::function<void(CProgramDlg&)>& steps)
@@ -41,6 +57,18 @@ protected:
     static QByteArray Payload(const std::unique_ptr<CSendData>& f)
     {
         return Bytes(f).mid(Wire::kHeaderLength, f->GetLength() - Wire::kOverhead);
+    }
+    // The frames that read program `program`: every input, then every output.
+    QList<QByteArray> ReadOf(int program)
+    {
+        QList<QByteArray> frames;
+        for (int i = 0; i < 4; ++i)
+            frames << Bytes(Image().MakeChannelReadPacket(program, Wire::kAreaInput,
+                                                          Image().GetInData(i)->GetChannelCode(), 0));
+        for (int i = 0; i < 8; ++i)
+            frames << Bytes(Image().MakeChannelReadPacket(program, Wire::kAreaOutput,
+                                                          Image().GetOutData(i)->GetChannelCode(), 0));
+        return frames;
     }
 };
 
@@ -146,15 +174,14 @@ TEST_P(ConnectedProgramDlgTest, ArrowKeysSelectTheProgramThatOkStoresTo)
     ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
         ClickProgram(dlg, 5);
         Click(dlg.DeviceRadio(CProgramDlg::kStore));
-        dlg.List().setFocus(Qt::TabFocusReason);
+        TabToList(dlg);
         QTest::keyClick(&dlg.List(), Qt::Key_Down);
-        // As a click on row 6 does.
+        // As a click on row 6 does, but the focus stays for the next key.
         EXPECT_EQ(dlg.GetSelectedProgram(), 6);
         EXPECT_EQ(dlg.NumberLabel().text(), "6");
         EXPECT_EQ(dlg.NameEdit().text(), "Six");
-        EXPECT_TRUE(dlg.NameEdit().hasFocus());
-        dlg.NameEdit().selectAll();
-        QTest::keyClicks(&dlg.NameEdit(), "KEYS");
+        EXPECT_TRUE(dlg.List().hasFocus());
+        TypeName(dlg, "KEYS");
         RunTransfer([&] { Click(dlg.DeviceOK()); });
         EXPECT_EQ(dlg.List().item(5, 1)->text(), "KEYS");
         PressCloseBox(dlg);
@@ -163,6 +190,76 @@ TEST_P(ConnectedProgramDlgTest, ArrowKeysSelectTheProgramThatOkStoresTo)
     EXPECT_EQ(fake->State().ProgramName(6), QByteArray("KEYS").leftJustified(15, ' '));
     EXPECT_EQ(fake->State().ProgramName(5), fifth);
     EXPECT_EQ(form->GetProgramName(5), fifthName);
+}
+
+// Walking the list with the keys: the row the keys leave highlighted is the
+// one program OK reads or stores, in either mode.
+TEST_P(ConnectedProgramDlgTest, DownThreeTimesFromProgramOneActsOnProgramFourOnly)
+{
+    for (int p = 1; p <= CProgramDlg::kPrograms; ++p)
+        form->SetProgramName(p, "Prog" + std::to_string(p));
+    std::vector<QByteArray> stored;
+    for (int p = 1; p <= CProgramDlg::kPrograms; ++p)
+        stored.push_back(fake->State().ProgramName(p));
+    ASSERT_TRUE(PumpUntilIdle());
+    const qsizetype before = Sent().size();
+    qsizetype afterRecall = 0;
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        ASSERT_EQ(dlg.GetSelectedProgram(), 1);
+        TabToList(dlg);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&dlg.List(), Qt::Key_Down);
+        EXPECT_TRUE(dlg.List().hasFocus());
+        EXPECT_EQ(dlg.List().currentRow(), 3);
+        EXPECT_EQ(dlg.NumberLabel().text(), "4");
+        EXPECT_EQ(dlg.NameEdit().text(), "Prog4");
+
+        Click(dlg.DeviceRadio(CProgramDlg::kRecall));
+        RunTransfer([&] { Click(dlg.DeviceOK()); });
+        ASSERT_TRUE(PumpUntilIdle());
+        EXPECT_EQ(FramesSince(before), ReadOf(4));
+        afterRecall = Sent().size();
+
+        Click(dlg.DeviceRadio(CProgramDlg::kStore));
+        TypeName(dlg, "WALK");
+        RunTransfer([&] { Click(dlg.DeviceOK()); });
+        EXPECT_EQ(dlg.List().item(3, 1)->text(), "WALK");
+        EXPECT_EQ(dlg.List().item(0, 1)->text(), "Prog1");
+        PressCloseBox(dlg);
+    }));
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_FALSE(FramesSince(afterRecall).isEmpty());
+    stored[3] = QByteArray("WALK").leftJustified(15, ' ');
+    for (int p = 1; p <= CProgramDlg::kPrograms; ++p)
+        EXPECT_EQ(fake->State().ProgramName(p), stored[p - 1]) << p;
+    EXPECT_EQ(form->GetProgramName(4), "WALK");
+    EXPECT_EQ(form->GetProgramName(1), "Prog1");
+}
+
+// A press, also on the row already highlighted, and a drag across rows are
+// the mouse's choice: the focus goes on to the name edit.
+TEST_P(ProgramDlgTest, PressOrDragInTheListSendsTheFocusToTheNameEdit)
+{
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        QTableWidget& list = dlg.List();
+        auto centre = [&](int row) { return list.visualItemRect(list.item(row, 1)).center(); };
+        TabToList(dlg);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre(0));
+        EXPECT_TRUE(dlg.NameEdit().hasFocus());
+        EXPECT_EQ(dlg.GetSelectedProgram(), 1);
+
+        TabToList(dlg);
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, centre(1));
+        EXPECT_TRUE(dlg.NameEdit().hasFocus());
+        QTest::mouseMove(list.viewport(), centre(2));
+        QTest::mouseMove(list.viewport(), centre(4));
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre(4));
+        EXPECT_TRUE(dlg.NameEdit().hasFocus());
+        EXPECT_EQ(list.currentRow(), 4);
+        EXPECT_EQ(dlg.GetSelectedProgram(), 5);
+        EXPECT_EQ(dlg.NumberLabel().text(), "5");
+        PressCloseBox(dlg);
+    }));
 }
 
 TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramIntoTheCurrentOne)
@@ -185,17 +282,7 @@ TEST_P(ConnectedProgramDlgTest, RecallReadsTheClickedProgramIntoTheCurrentOne)
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_EQ(Image().GetName(), "Drums");
     // One read of every channel of program 3: 4 inputs, then 8 outputs.
-    const QList<QByteArray> frames = FramesSince(before);
-    ASSERT_EQ(frames.size(), 12);
-    for (int i = 0; i < 12; ++i) {
-        const bool input = i < 4;
-        const int ch = input ? i : i - 4;
-        EXPECT_EQ(frames[i], Bytes(Image().MakeChannelReadPacket(3, input ? Wire::kAreaInput : Wire::kAreaOutput,
-                                                                 (input ? static_cast<CAudio_Channel&>(*Image().GetInData(ch))
-                                                                        : *Image().GetOutData(ch)).GetChannelCode(),
-                                                                 0)))
-            << i;
-    }
+    EXPECT_EQ(FramesSince(before), ReadOf(3));
     EXPECT_EQ(Image().GetInData(0)->GetGain(), Info().zeroDbGain + 33);
     EXPECT_EQ(Image().GetOutData(1)->GetName(), "Recall");
     EXPECT_EQ(form->InStrip(0).m_editGain.GetValue(), Info().zeroDbGain + 33);
