@@ -9,7 +9,8 @@
 
 namespace {
 
-const int kFrames[] = {1310, 1311, 1312, 1137, CInDataDlg::IDC_NARROW_GATE_FRAME};
+const int kFrames[] = {CInDataDlg::IDC_DELAY_FRAME, 1311, 1312, CInDataDlg::IDC_INPUT_FRAME,
+                       CInDataDlg::IDC_NARROW_GATE_FRAME};
 const int kLabels[] = {1400, 1401, 1402, 1108, 1404, 1586, 1587, 1588, 1589, 1403};
 // What the models without a gate switch do not show: the radios, their
 // labels and the wide gate frames; the narrow frame stands in for them.
@@ -90,8 +91,20 @@ bool CInDataDlg::OnInitDialog()
             if (QWidget* w = GetDlgItem(id))
                 w->hide();
         PlaceWindow(values.inSettingsWidth);
+        KeepInputFrameInside();
     }
     return true;
+}
+
+void CInDataDlg::KeepInputFrameInside()
+{
+    QWidget* frame = GetDlgItem(IDC_INPUT_FRAME);
+    const int margin = GetDlgItem(IDC_DELAY_FRAME)->x();
+    QRect r = frame->geometry();
+    if (width() - (r.right() + 1) >= margin)
+        return;
+    r.setRight(width() - margin - 1);
+    frame->setGeometry(r);
 }
 
 int CInDataDlg::GetSlot() const

@@ -30,6 +30,8 @@ public:
         IDC_ANALOG = 1321,
         IDC_DIGITAL = 1322,
         IDC_NARROW_GATE_FRAME = 1810,
+        IDC_DELAY_FRAME = 1310,
+        IDC_INPUT_FRAME = 1137,
         IDC_CH_A = 2130,
     };
     static constexpr CDelayControls::Ids kDelayIds{{1313, 1314, 1315}, {1613, 1614, 1615}, IDC_DELAY_FADER};
@@ -57,6 +59,9 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     int GetSlot() const override;
+    // In a window cut so narrow that the input frame reaches its right border,
+    // the frame keeps the margin the frames have at the left.
+    void KeepInputFrameInside();
 
 private:
     CAudio_InData* Input() const;

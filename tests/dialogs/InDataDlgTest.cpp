@@ -2,6 +2,7 @@
 
 #include "controls/NumType.h"
 #include "dialogs/InDataDlg.h"
+#include "frame/DialogTemplate.h"
 
 #include <QAbstractButton>
 
@@ -162,6 +163,26 @@ TEST_P(InDataDlgTest, DelaySpinsSitOnTheirFieldsAndStepThemByKey)
     QTest::keyClick(&DelayEdit(0), Qt::Key_Up);
     EXPECT_EQ(In(0).GetDelay(), 1u);
     EXPECT_EQ(DelayEdit(1).text().toStdString(), DelayText(1, 1));
+}
+
+// The input frame's right line stays at least the frames' left margin inside
+// the window. Only the K240's window is cut so narrow that the frame has to
+// give way; elsewhere it stands where the template puts it.
+TEST_P(InDataDlgTest, TheInputFrameKeepsTheLeftMarginAtTheRightBorder)
+{
+    Open(0);
+    const QRect frame = Item(CInDataDlg::IDC_INPUT_FRAME)->geometry();
+    const int margin = Item(CInDataDlg::IDC_DELAY_FRAME)->x();
+    ASSERT_GT(margin, 0);
+    EXPECT_GE(dlg->width() - (frame.right() + 1), margin);
+
+    const CDlgTemplate& tpl = *CDlgTemplate::Find(CInDataDlg::IDD);
+    const QRect placed = tpl.MapDialogRect(tpl.FindItem(CInDataDlg::IDC_INPUT_FRAME)->rect);
+    if (Model() == kModelK240) {
+        EXPECT_EQ(frame, placed.adjusted(0, 0, frame.right() - placed.right(), 0));
+        EXPECT_LT(frame.right(), placed.right());
+    } else
+        EXPECT_EQ(frame, placed);
 }
 
 TEST_P(InDataDlgK480Test, GateOffGreysTheThresholdAndGateOnReloadsIt)
