@@ -1,8 +1,10 @@
 #include "app/MainFrame.h"
 
 #include "app/ModelForms.h"
+#include "app/ModelView.h"
 #include "app/ShellCommands.h"
 #include "app/Wyx48App.h"
+#include "app/WyxCaptionView.h"
 #include "controls/BitmapStore.h"
 #include "frame/ChildFrame.h"
 #include "frame/DocTemplate.h"
@@ -201,7 +203,9 @@ CChildFrame* CMainFrame::OpenChild(std::unique_ptr<CDocument> doc, const QString
         return nullptr;
     CloseActiveChild();
     auto* frame = new CChildFrame;
-    if (!frame->LoadFrame(std::move(doc), app->Views().Create(viewClass), &tpl)) {
+    CView* view = app->Views().Create(viewClass);
+    ConnectView(view);
+    if (!frame->LoadFrame(std::move(doc), view, &tpl)) {
         qWarning("the view %s could not be built", qPrintable(viewClass));
         delete frame;
         ShowMenu();
@@ -213,6 +217,16 @@ CChildFrame* CMainFrame::OpenChild(std::unique_ptr<CDocument> doc, const QString
     frame->show();
     frame->InitialUpdateFrame();
     return frame;
+}
+
+void CMainFrame::ConnectView(CView* view)
+{
+    if (auto* page = qobject_cast<WyxCaptionView*>(view)) {
+        connect(page, &WyxCaptionView::ModelChosen, this, &CMainFrame::PostCommand);
+    } else if (auto* form = qobject_cast<CModelView*>(view)) {
+        connect(form, &CModelView::StartPageRequested, this, [this] { PostCommand(Wm::ID_SELECT_START); });
+        connect(form, &CModelView::CaptionChanged, this, &CMainFrame::setWindowTitle);
+    }
 }
 
 void CMainFrame::CloseActiveChild()

@@ -2,7 +2,8 @@
 // The main window: a fixed 1050 x 720 window at the screen's origin that holds
 // exactly one child frame, either the start page or one model form. Commands
 // reach it as OnCommand(id) (sent) or PostCommand(id) (queued), with the ids
-// of app/ShellCommands.h.
+// of app/ShellCommands.h; the start page and the forms reach it by the
+// signals it connects when it opens them.
 
 #include "app/ShellCommands.h"
 
@@ -14,6 +15,7 @@ class CChildFrame;
 class CDocTemplate;
 class CDocument;
 class CScreenFit;
+class CView;
 class QAction;
 class QMenu;
 
@@ -35,10 +37,10 @@ public:
     void PostCommand(unsigned id);
 
     CChildFrame* MDIGetActive() const { return m_pChild; }
-    // Opens the one child frame with the document and a view of that class.
-    // The current child closes first (its view stops at once, its frame is
-    // deleted later). Returns nullptr, keeping the current child, when the
-    // view class is not registered.
+    // Opens the one child frame with the document and a view of that class,
+    // its signals connected to this window. The current child closes first
+    // (its view stops at once, its frame is deleted later). Returns nullptr,
+    // keeping the current child, when the view class is not registered.
     CChildFrame* OpenChild(std::unique_ptr<CDocument> doc, const QString& viewClass, const CDocTemplate& tpl);
 
     // The model switch: a fresh document from the model template and a new
@@ -71,6 +73,10 @@ private:
     void BuildAccelerators();
     void ShowMenu();
     void SwitchView(const QString& viewClass, const QString& caption);
+    // The start page's model choice and a form's Esc switch later, from the
+    // event loop, as the switch destroys the view that asked for it; a
+    // form's caption shows at once.
+    void ConnectView(CView* view);
     void CloseActiveChild();
     void OnFileSave();
 

@@ -14,12 +14,15 @@ CView* Create()
     return new Form;
 }
 
-// A new model is one more row: its form class, its command and the button
-// that its row of form 133 adds to the start page.
+// A new model is one more row: its form class, its command, and the button
+// that its row of form 133 adds to the start page with that button's handler.
 const CModelFormEntry kModelForms[] = {
-    {&CWyx48View::kInfo, "CWyx48View", Wm::ID_SELECT_4X8, WyxCaptionView::IDC_SELECT_4X8, &Create<CWyx48View>},
-    {&CWyx36View::kInfo, "CWyx36View", Wm::ID_SELECT_3X6, WyxCaptionView::IDC_SELECT_3X6, &Create<CWyx36View>},
-    {&CWyx24View::kInfo, "CWyx24View", Wm::ID_SELECT_2X4, WyxCaptionView::IDC_SELECT_2X4, &Create<CWyx24View>},
+    {&CWyx48View::kInfo, "CWyx48View", Wm::ID_SELECT_4X8, WyxCaptionView::IDC_SELECT_4X8,
+     &WyxCaptionView::OnSelect4x8, &Create<CWyx48View>},
+    {&CWyx36View::kInfo, "CWyx36View", Wm::ID_SELECT_3X6, WyxCaptionView::IDC_SELECT_3X6,
+     &WyxCaptionView::OnSelect3x6, &Create<CWyx36View>},
+    {&CWyx24View::kInfo, "CWyx24View", Wm::ID_SELECT_2X4, WyxCaptionView::IDC_SELECT_2X4,
+     &WyxCaptionView::OnSelect2x4, &Create<CWyx24View>},
 };
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "app/ModelView.h"
 
-#include "app/MainFrame.h"
-#include "app/Wyx48App.h"
 #include "controls/NumType.h"
 #include "controls/Theme.h"
 #include "frame/Dialog.h"
@@ -481,8 +479,7 @@ void CModelView::DeviceDialogDone(CStateButton& button)
 void CModelView::OnEsc()
 {
     DeviceDialogDone(m_btnEsc);
-    if (CMainFrame* main = AfxGetMainWnd())
-        main->PostCommand(Wm::ID_SELECT_START);
+    emit StartPageRequested();
 }
 
 bool CModelView::PreTranslateMessage(QEvent* e)

@@ -121,7 +121,7 @@ public:
     void OnInterface();
     void OnBoxName();
     void OnDataView();
-    // Back to the start page; the switch runs later, outside this click.
+    // Back to the start page: asks the main window for it.
     void OnEsc();
 
     void OnCurveDragged(int item, int mode) override;
@@ -139,8 +139,6 @@ public:
     void CopyChannel(int source, int target, bool output) override;
     // Codes 0, 1, 16, 17, 18, 20 and 22: one system frame from the image.
     void SendSystemSetting(int code) override;
-    // The main window's caption.
-    void SetMainTitle(const QString& text);
 
     // Connection, send service and the form as its link's owner (connect).
     // (Re)opens the link on m_strComPort; false when the port did not open.
@@ -207,6 +205,13 @@ public:
     // A transfer batch is queued and its end-marked frame has not gone out
     // yet: the transfer box stays up.
     bool IsWaiting() const { return m_bWaiting; }
+
+signals:
+    // The form's way up to the main window, which connects these when it
+    // opens the form: Esc asks for the start page, and a program received,
+    // loaded or sent names itself in the main window's caption.
+    void StartPageRequested();
+    void CaptionChanged(const QString& text);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

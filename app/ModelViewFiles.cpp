@@ -77,7 +77,7 @@ void CModelView::LoadProgramFile()
         return;
     }
     m_pAudio = &doc.m_AudioData;
-    SetMainTitle(WithProgramName(QString::fromLatin1(m_info.caption)));
+    emit CaptionChanged(WithProgramName(QString::fromLatin1(m_info.caption)));
     UpdateAllControls();
     m_Graph.DrawGraph();
     SendProgramToDevice(0);
@@ -92,5 +92,5 @@ void CModelView::SaveProgramFile()
         ShowMessage(kWriteError);
         return;
     }
-    SetMainTitle(WithProgramName(QString::fromLatin1(m_info.caption)));
+    emit CaptionChanged(WithProgramName(QString::fromLatin1(m_info.caption)));
 }

@@ -6,9 +6,7 @@
 // user (a message box, the save dialog after a read of all programs) is
 // queued, so replies go on flowing while it is open.
 
-#include "app/MainFrame.h"
 #include "app/ModelView.h"
-#include "app/Wyx48App.h"
 
 #include "model/AudioData.h"
 #include "model/DataDefine.h"
@@ -17,12 +15,6 @@
 #include "model/Wyx48Doc.h"
 
 #include <QMetaObject>
-
-void CModelView::SetMainTitle(const QString& text)
-{
-    if (CMainFrame* main = AfxGetMainWnd())
-        main->setWindowTitle(text);
-}
 
 QString CModelView::WithProgramName(const QString& prefix) const
 {
@@ -52,7 +44,7 @@ void CModelView::OnCurrentProgramReceived()
     for (int i = 0; i < m_info.outputs; ++i)
         m_pAudio->GetOutData(i)->CopyFrom(*received.GetOutData(i));
     // Two blanks between the model and the program's name.
-    SetMainTitle(WithProgramName(QString::fromLatin1(m_info.caption) + QStringLiteral("  ")));
+    emit CaptionChanged(WithProgramName(QString::fromLatin1(m_info.caption) + QStringLiteral("  ")));
     UpdateAllControls();
     m_Graph.DrawGraph();
 }

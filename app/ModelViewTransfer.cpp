@@ -68,7 +68,7 @@ void CModelView::SendProgramToDevice(int slot)
     if (!m_bConnected || slot < 0 || slot > ProgramsFile::kProgramCount)
         return;
     CAudio_Data& image = *m_pAudio;
-    SetMainTitle(WithProgramName(QString::fromLatin1(m_info.sendCaption)));
+    emit CaptionChanged(WithProgramName(QString::fromLatin1(m_info.sendCaption)));
     QueueFrame(image.MakeProgramNamePacket(slot), kNoMark);
     if (slot != 0) {
         QueueOutChannels(image, slot);

@@ -29,11 +29,6 @@ CWyx48App* AfxGetApp()
     return g_pApp;
 }
 
-CMainFrame* AfxGetMainWnd()
-{
-    return g_pApp ? g_pApp->GetMainWnd() : nullptr;
-}
-
 CWyx48App::CWyx48App(int& argc, char** argv)
 {
     if (!QApplication::instance())
@@ -42,7 +37,7 @@ CWyx48App::CWyx48App(int& argc, char** argv)
     // shown, typed and stored always use the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     g_pApp = this;
-    CDialog::SetDefaultOwner([] { return static_cast<QWidget*>(AfxGetMainWnd()); });
+    CDialog::SetDefaultOwner([] { return g_pApp ? static_cast<QWidget*>(g_pApp->GetMainWnd()) : nullptr; });
     RegisterViews(m_views);
 }
 

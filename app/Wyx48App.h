@@ -58,6 +58,5 @@ private:
 // Registers every view class the program has (app/RegisterViews.cpp).
 void RegisterViews(CViewFactory& factory);
 
-// The application object while one exists, and its main window.
+// The application object while one exists.
 CWyx48App* AfxGetApp();
-CMainFrame* AfxGetMainWnd();

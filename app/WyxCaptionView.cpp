@@ -1,8 +1,6 @@
 #include "app/WyxCaptionView.h"
 
-#include "app/MainFrame.h"
 #include "app/ModelForms.h"
-#include "app/Wyx48App.h"
 #include "controls/Theme.h"
 
 #include <QAbstractButton>
@@ -10,31 +8,20 @@
 #include <QPainter>
 #include <QStyle>
 
-namespace {
-void PostToMainWindow(unsigned command)
-{
-    // Queued: the switch destroys this view, so it must not run inside the
-    // click of its own button.
-    if (CMainFrame* main = AfxGetMainWnd())
-        main->PostCommand(command);
-}
-}  // namespace
-
 WyxCaptionView::WyxCaptionView() : CFormView(kTemplate) {}
 
 bool WyxCaptionView::Create()
 {
     if (!CFormView::Create())
         return false;
-    // One button per model form, each asking for its form's command.
+    // One button per model form, each clicked to its row's handler.
     for (const CModelFormEntry& form : ModelForms()) {
         auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(form.startButton));
         if (!b)
             return false;
         // The buttons keep the standard look on the dark page.
         b->setPalette(QApplication::style()->standardPalette());
-        const unsigned command = form.command;
-        connect(b, &QAbstractButton::clicked, this, [command] { PostToMainWindow(command); });
+        connect(b, &QAbstractButton::clicked, this, form.startHandler);
     }
     return true;
 }
@@ -46,21 +33,6 @@ void WyxCaptionView::OnInitialUpdate()
     p.setColor(QPalette::Window, Theme::kBackground);
     setPalette(p);
     setAutoFillBackground(true);
-}
-
-void WyxCaptionView::OnSelect4x8()
-{
-    PostToMainWindow(Wm::ID_SELECT_4X8);
-}
-
-void WyxCaptionView::OnSelect3x6()
-{
-    PostToMainWindow(Wm::ID_SELECT_3X6);
-}
-
-void WyxCaptionView::OnSelect2x4()
-{
-    PostToMainWindow(Wm::ID_SELECT_2X4);
 }
 
 void WyxCaptionView::DrawSeparator(QPainter& p, const CRect& client)

@@ -1,8 +1,10 @@
 #pragma once
 // The start page (form 133): one button per model form (app/ModelForms.h) on
-// the dark background, and a separator line. Each button asks the main
-// window for its model form.
+// the dark background, and a separator line. Each button's handler emits
+// ModelChosen with its form's command; the main window connects it when it
+// opens the page.
 
+#include "app/ShellCommands.h"
 #include "frame/FormView.h"
 
 #include "model/Rect.h"
@@ -22,15 +24,19 @@ public:
     bool Create() override;
     void OnInitialUpdate() override;
 
-    // Each asks the main window for its model's form; the buttons send the
-    // same commands, taken from their rows of app/ModelForms.h.
-    void OnSelect4x8();
-    void OnSelect3x6();
-    void OnSelect2x4();
+    // The handlers of the model buttons, named by their rows of
+    // app/ModelForms.h: each tells its model's switch command.
+    void OnSelect4x8() { emit ModelChosen(Wm::ID_SELECT_4X8); }
+    void OnSelect3x6() { emit ModelChosen(Wm::ID_SELECT_3X6); }
+    void OnSelect2x4() { emit ModelChosen(Wm::ID_SELECT_2X4); }
 
     // The separator: one pixel in RGB(0,180,225), 252 below the top, 10 in
     // from each side.
     static void DrawSeparator(QPainter& p, const CRect& client);
+
+signals:
+    // A model button was pressed: the command that opens its form.
+    void ModelChosen(unsigned command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
