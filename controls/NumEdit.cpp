@@ -205,5 +205,8 @@ void CNumEdit::ReadEntry()
         Refresh();
         emit Command(GetDlgCtrlID());
         break;
+    case NumEntry::Action::Restore:
+        Refresh();
+        break;
     }
 }

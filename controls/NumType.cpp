@@ -349,8 +349,14 @@ NumEntry NumTypeEntry(int type, const NumFields& f, const std::string& text, boo
     const double typed = ReadLeadingNumber(text);
     const double x = Limit(typed, span->lo, span->hi);
     std::optional<int> code = typed > span->hi && span->topCode ? span->topCode : span->convert(x);
-    if (!code || !modified)
+    if (!modified)
         return {NumEntry::Action::None, 0, clear};
+    // A number between two of the type's values (an attack between 0.9 and
+    // 1 ms) keeps the code. The field then shows the code's text again and
+    // the entry is done with, so the typed text never stands over a value
+    // it does not mean and is not read again at the next focus change.
+    if (!code)
+        return {NumEntry::Action::Restore, f.value, true};
     return Stored(*code, clear);
 }
 

@@ -47,6 +47,8 @@ struct NumEntry {
         None,  // nothing is stored
         Take,  // value := code, without rewriting the text or a notice
         Store, // value := code, rewrite the text, send the change notice
+        Restore, // the text is none of the type's values: keep the code and
+                 // show its text again, with no notice
     };
     Action action = Action::None;
     int code = 0;

@@ -228,10 +228,15 @@ TEST(NumType, FrequencyFieldsUseAPlainBoxAboveTheirLimitExceptTheHighPass)
     }
 }
 
-TEST(NumType, AttackBetweenTheSegmentsKeepsTheCode)
+TEST(NumType, AttackBetweenTheSegmentsKeepsTheCodeAndShowsItAgain)
 {
     CMessageRecorder rec;
-    EXPECT_EQ(NumTypeEntry(NUMTYPE_ATTACK, Fields(9, 0, 106), "0.95", true).action, NumEntry::Action::None);
+    const NumEntry e = NumTypeEntry(NUMTYPE_ATTACK, Fields(9, 0, 106), "0.95", true);
+    EXPECT_EQ(e.action, NumEntry::Action::Restore);
+    EXPECT_EQ(e.code, 9);
+    EXPECT_TRUE(e.clearModified);
+    // Untyped, the same text is no entry at all.
+    EXPECT_EQ(NumTypeEntry(NUMTYPE_ATTACK, Fields(9, 0, 106), "0.95", false).action, NumEntry::Action::None);
     EXPECT_FALSE(NumTypeReread(NUMTYPE_ATTACK, Fields(9, 0, 106), "0.95"));
     EXPECT_TRUE(rec.Entries().empty());
 }
