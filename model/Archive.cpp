@@ -30,19 +30,6 @@ void CArchive::WriteBytes(const std::uint8_t* p, std::size_t n)
     m_data.insert(m_data.end(), p, p + n);
 }
 
-bool CArchive::ReadBytes(std::uint8_t* p, std::size_t n)
-{
-    if (m_bFailed || Remaining() < n) {
-        m_bFailed = true;
-        m_pos = m_data.size();
-        std::memset(p, 0, n);
-        return false;
-    }
-    std::memcpy(p, m_data.data() + m_pos, n);
-    m_pos += n;
-    return true;
-}
-
 CArchive& CArchive::operator<<(std::uint8_t v) { WriteLE(v, 1); return *this; }
 CArchive& CArchive::operator<<(std::uint16_t v) { WriteLE(v, 2); return *this; }
 CArchive& CArchive::operator<<(std::uint32_t v) { WriteLE(v, 4); return *this; }

@@ -51,8 +51,6 @@ public:
     CArchive& operator>>(std::string& s);
 
     void WriteBytes(const std::uint8_t* p, std::size_t n);
-    // Reads n bytes into p; on a short read fills p with zeros and fails.
-    bool ReadBytes(std::uint8_t* p, std::size_t n);
 
 private:
     std::uint64_t ReadLE(int bytes);
