@@ -1,5 +1,6 @@
 #include "controls/NumEdit.h"
 
+#include "PixelProbe.h"
 #include "model/Message.h"
 
 #include <QDialog>
@@ -138,6 +139,26 @@ TEST_F(NumEditTest, ColoursBeforeWhileAndAfterEditing)
     Leave();
     EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(48, 54, 68));
     EXPECT_EQ(edit.palette().color(QPalette::Text), QColor(255, 230, 255));
+}
+
+TEST_F(NumEditTest, SetBkColorPaintsSolidOrLetsTheParentShowThrough)
+{
+    const QColor parent(20, 40, 60);
+    const QColor solid(0, 128, 0);
+    Probe::FillWith(dialog, dialog.size(), parent);
+    MsField();
+    // Most of the field's inside (all but its text) shows the background.
+    auto inside = [this](QColor c) {
+        const QImage img = dialog.grab(edit.geometry().adjusted(3, 3, -3, -3)).toImage();
+        return Probe::CountColour(img, c) * 2 > img.width() * img.height();
+    };
+    edit.SetBkColor(solid);
+    EXPECT_EQ(edit.BkColor(), solid);
+    EXPECT_TRUE(inside(solid));
+    edit.SetBkColor(QColor());  // transparent
+    EXPECT_FALSE(edit.BkColor().isValid());
+    EXPECT_FALSE(inside(solid));
+    EXPECT_TRUE(inside(parent));
 }
 
 TEST_F(NumEditTest, SetValueOutsideTheRangeIsIgnored)
