@@ -35,7 +35,7 @@ QColor ToQColor(RgbColor c)
 }  // namespace
 
 CModelView::CModelView(const CModelInfo& info)
-    : CFormView(info.templateId), m_timers(this, [this](int id) { OnTimer(id); }), m_info(info)
+    : CFormView(info.templateId), m_DisplayDlg(*this), m_timers(this, [this](int id) { OnTimer(id); }), m_info(info)
 {
     for (int i = 0; i < m_info.inputs; ++i)
         m_inStrips.push_back(std::make_unique<CChannelStrip>());

@@ -3,7 +3,8 @@
 // strip per input and output, the device's buttons along the right and its
 // information along the top. The three model forms differ only in the values
 // of their CModelInfo; CWyx48View, CWyx36View and CWyx24View give those, and
-// dialogs reach their form through the CDialogHost it implements.
+// dialogs reach their form through the host interface of their role, which
+// it implements.
 //
 // The form edits the document's device image (m_pAudio): gain, polarity,
 // mute and curve visibility here, everything else in the channel dialogs it
@@ -18,8 +19,12 @@
 #include "controls/StateButton.h"
 #include "controls/SxGroupBox.h"
 #include "controls/TimerSet.h"
-#include "dialogs/DialogHost.h"
+#include "dialogs/ChannelDlgHost.h"
+#include "dialogs/ConnectHost.h"
+#include "dialogs/DeviceEditHost.h"
 #include "dialogs/DisplayDlg.h"
+#include "dialogs/ProgramHost.h"
+#include "dialogs/TransferHost.h"
 #include "frame/FormView.h"
 #include "link/Command.h"
 #include "link/LinkOwner.h"
@@ -43,7 +48,14 @@ class COutDataDlg;
 class CWyx48Doc;
 class QPainter;
 
-class CModelView : public CFormView, public CCurveNotify, public CLinkOwner, public CDialogHost {
+class CModelView : public CFormView,
+                   public CCurveNotify,
+                   public CLinkOwner,
+                   public CProgramHost,
+                   public CChannelDlgHost,
+                   public CConnectHost,
+                   public CDeviceEditHost,
+                   public CTransferHost {
     Q_OBJECT
 public:
     static constexpr int kMaxDialogs = 24;
@@ -191,7 +203,7 @@ public:
     CChannelStrip& OutStrip(int i) { return *m_outStrips[i]; }
     CStateButton& DisplayButton(int id);
 
-    // The form as its dialogs see it (CDialogHost).
+    // The form as its dialogs see it (their hosts).
     int InEQSlot(int input) const override { return m_info.InEQSlot(input); }
     int InDataSlot(int input) const override { return m_info.InDataSlot(input); }
     int OutEQSlot(int output) const override { return m_info.OutEQSlot(output); }
@@ -204,7 +216,7 @@ public:
 
     // A transfer batch is queued and its end-marked frame has not gone out
     // yet: the transfer box stays up.
-    bool IsWaiting() const { return m_bWaiting; }
+    bool IsWaiting() const override { return m_bWaiting; }
 
 signals:
     // The form's way up to the main window, which connects these when it
@@ -294,6 +306,12 @@ private:
     CDisplayDlg m_DisplayDlg;
     CTimerSet m_timers;
     const CModelInfo& m_info;
+
+    // The form as a channel dialog's host, for as long as m_hostLifetime
+    // lives: a member of the form's own part, it goes before the widget
+    // underneath, so to its dialogs a form being destroyed is no host.
+    CChannelDlgHostRef DialogHostRef() { return {*this, m_hostLifetime}; }
+    QObject m_hostLifetime;
 
     friend struct ModelViewTestHook;
 

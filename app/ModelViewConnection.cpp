@@ -92,11 +92,7 @@ void CModelView::OnConnection()
             m_btnConnection.SetState(1);
         return;
     }
-    CConnectDlg dlg;
-    dlg.m_strPort = m_strComPort;
-    dlg.m_pLink = &m_cmd;
-    dlg.m_pAudio = m_pAudio;
-    dlg.m_pView = this;
+    CConnectDlg dlg(*this, m_cmd, *m_pAudio, m_strComPort);
     m_btnConnection.SetState(0);
     if (dlg.DoModal() != Wm::IDOK) {
         m_btnConnection.SetState(1);
@@ -115,8 +111,7 @@ void CModelView::OnDeviceDialog()
 {
     if (!m_bConnected)
         return;
-    CDeviceDlg dlg(this);
-    dlg.m_nCurrentID = m_nDeviceID;
+    CDeviceDlg dlg(m_nDeviceID, this);
     // The send service runs on under the dialog and may give up meanwhile.
     if (dlg.DoModal() != Wm::IDOK || !m_bConnected)
         return;

@@ -5,9 +5,7 @@
 
 void CModelView::OnDataView()
 {
-    CDataViewDlg dlg;
-    dlg.m_nModel = m_info.model;
-    dlg.m_pAudio = m_pAudio;
+    CDataViewDlg dlg(m_info.model, *m_pAudio);
     // Sunken while the table is open.
     RunDeviceDialog(m_btnDataView, dlg);
 }

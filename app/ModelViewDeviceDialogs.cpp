@@ -18,32 +18,24 @@ void CModelView::RunDeviceDialog(CStateButton& button, CDialog& dlg)
 
 void CModelView::OnProgram()
 {
-    CProgramDlg dlg(this);
-    dlg.m_pView = this;
-    dlg.m_pData = m_pAudio;
+    CProgramDlg dlg(*this, *m_pAudio, this);
     RunDeviceDialog(m_btnProgram, dlg);
 }
 
 void CModelView::OnCopy()
 {
-    CCopyDlg dlg(this);
-    dlg.m_pView = this;
-    dlg.m_nModel = m_pAudio->GetModel();
+    CCopyDlg dlg(*this, m_pAudio->GetModel(), this);
     RunDeviceDialog(m_btnCopy, dlg);
 }
 
 void CModelView::OnInterface()
 {
-    CInterfaceDlg dlg(this);
-    dlg.m_pView = this;
-    dlg.m_pData = m_pAudio;
+    CInterfaceDlg dlg(*this, *m_pAudio, this);
     RunDeviceDialog(m_btnInterface, dlg);
 }
 
 void CModelView::OnBoxName()
 {
-    CCHSetupDlg dlg(this);
-    dlg.m_pView = this;
-    dlg.m_pData = m_pAudio;
+    CCHSetupDlg dlg(*this, *m_pAudio, this);
     RunDeviceDialog(m_btnBoxName, dlg);
 }

@@ -14,17 +14,12 @@ void CModelView::OpenEQDlg(int slot, int channel, int mode)
     m_Graph.SetMode(mode);
     auto* dlg = qobject_cast<CEQDlg*>(m_pDlg[slot].data());
     if (dlg == nullptr) {
-        dlg = new Dlg(this);
-        dlg->m_pData = m_pAudio;
-        dlg->SetView(this);
-        dlg->m_pCurve = &m_Graph;
+        dlg = new Dlg(*m_pAudio, m_Graph, DialogHostRef(), this);
         if (!dlg->Create(this)) {
             delete dlg;
             return;
         }
         m_pDlg[slot] = dlg;
-    } else {
-        dlg->m_pData = m_pAudio;
     }
     // Selecting the channel again reloads every band from the image.
     dlg->SelectChannel(channel);

@@ -11,24 +11,20 @@
 
 namespace {
 
-// Creates the dialog on the first click and reloads it on later ones; the
-// window is shown without taking the focus from the form.
-template <class Dlg>
-Dlg* OpenSettingsDlg(CModelView& form, CAudio_Data* image, QPointer<CDialog>& slotRef)
+// Creates the dialog (make builds it) on the first click and reloads it on
+// later ones; the window is shown without taking the focus from the form.
+template <class Dlg, class Make>
+Dlg* OpenSettingsDlg(CModelView& form, QPointer<CDialog>& slotRef, Make make)
 {
     auto* dlg = qobject_cast<Dlg*>(slotRef.data());
     if (!dlg) {
-        dlg = new Dlg(&form);
-        dlg->m_pData = image;
-        dlg->SetView(&form);
-        dlg->m_nTemperature = image->GetTemperature();
+        dlg = make();
         if (!dlg->Create(&form)) {
             delete dlg;
             return nullptr;
         }
         slotRef = dlg;
     }
-    dlg->m_pData = image;
     return dlg;
 }
 
@@ -46,7 +42,9 @@ void CModelView::OpenInDataDlg(int input)
 {
     if (input < 0 || input >= m_info.inputs)
         return;
-    CInDataDlg* dlg = OpenSettingsDlg<CInDataDlg>(*this, m_pAudio, m_pDlg[m_info.InDataSlot(input)]);
+    CInDataDlg* dlg = OpenSettingsDlg<CInDataDlg>(*this, m_pDlg[m_info.InDataSlot(input)], [this] {
+        return new CInDataDlg(*m_pAudio, DialogHostRef(), this);
+    });
     if (!dlg)
         return;
     dlg->SelectChannel(input);
@@ -57,11 +55,12 @@ void CModelView::OpenOutDataDlg(int output)
 {
     if (output < 0 || output >= m_info.outputs)
         return;
-    COutDataDlg* dlg = OpenSettingsDlg<COutDataDlg>(*this, m_pAudio, m_pDlg[m_info.OutDataSlot(output)]);
+    COutDataDlg* dlg = OpenSettingsDlg<COutDataDlg>(*this, m_pDlg[m_info.OutDataSlot(output)], [this] {
+        return new COutDataDlg(*m_pAudio, m_Graph, DialogHostRef(), this);
+    });
     if (!dlg)
         return;
     m_Graph.SetMode(kDisplayOutXover);
-    dlg->m_pCurve = &m_Graph;
     dlg->SelectChannel(output);
     dlg->show();
 }

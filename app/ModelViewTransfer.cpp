@@ -57,7 +57,6 @@ bool CModelView::QueueInChannels(const CAudio_Data& image, int slot, bool lastOf
 void CModelView::RunTransferBox()
 {
     m_bWaiting = true;
-    m_DisplayDlg.m_pbWatch = &m_bWaiting;
     m_DisplayDlg.DoModal();
     // The box may have closed because the send service gave up, or a notice
     // closed the connection under it: nothing here counts on the link.

@@ -89,11 +89,8 @@ static void BM_SearchIds(benchmark::State& state, bool oneDevice)
         b.fake.SetSilent(true);
     qputenv(kExtraPortsVariable, b.fake.PortPath().toLocal8Bit());  // so that the dialog lists it
     for (auto _ : state) {
-        CConnectDlg dlg;
-        dlg.m_strPort = b.fake.PortPath();
-        dlg.m_pLink = &ModelViewTestHook::Link(*b.form);
-        dlg.m_pAudio = &ModelViewTestHook::Image(*b.form);
-        dlg.m_pView = b.form;
+        CConnectDlg dlg(*b.form, ModelViewTestHook::Link(*b.form), ModelViewTestHook::Image(*b.form),
+                        b.fake.PortPath());
         dlg.Create();
         QElapsedTimer clock;
         clock.start();

@@ -17,19 +17,12 @@ struct CK480Image {
     CAudio_Data image;
 };
 
-void Prepare(CDataViewDlg& dlg, CAudio_Data& image)
-{
-    dlg.m_nModel = kModelK480;
-    dlg.m_pAudio = &image;
-}
-
 }  // namespace
 
 static void BM_DataViewFillK480(benchmark::State& state)
 {
     CK480Image k480;
-    CDataViewDlg dlg;
-    Prepare(dlg, k480.image);
+    CDataViewDlg dlg(kModelK480, k480.image);
     dlg.Create();
     for (auto _ : state) {
         dlg.FillList();
@@ -43,8 +36,7 @@ static void BM_DataViewOpenK480(benchmark::State& state)
 {
     CK480Image k480;
     for (auto _ : state) {
-        CDataViewDlg dlg;
-        Prepare(dlg, k480.image);
+        CDataViewDlg dlg(kModelK480, k480.image);
         dlg.Create();
         dlg.show();
         QCoreApplication::processEvents();
@@ -56,8 +48,7 @@ BENCHMARK(BM_DataViewOpenK480)->Unit(benchmark::kMillisecond);
 static void BM_DataViewPrintK480ToPdf(benchmark::State& state)
 {
     CK480Image k480;
-    CDataViewDlg dlg;
-    Prepare(dlg, k480.image);
+    CDataViewDlg dlg(kModelK480, k480.image);
     dlg.Create();
     QTemporaryDir dir;
     CPrintStandIn dialogs;

@@ -1,12 +1,13 @@
 #include "dialogs/CHSetupDlg.h"
 
-#include "dialogs/DialogHost.h"
+#include "dialogs/DeviceEditHost.h"
 #include "model/AudioData.h"
 #include "model/ModelValues.h"
 
 #include <QKeyEvent>
 
-CCHSetupDlg::CCHSetupDlg(QWidget* parent) : CDialog(103, parent)
+CCHSetupDlg::CCHSetupDlg(CDeviceEditHost& host, CAudio_Data& data, QWidget* parent)
+    : CDialog(103, parent), m_host(host), m_data(data)
 {
     for (CCharEdit& e : m_editIn)
         e.installEventFilter(this);
@@ -43,7 +44,7 @@ bool CCHSetupDlg::OnInitDialog()
         e.SetLimitText(kNameLength);
     for (CCharEdit& e : m_editOut)
         e.SetLimitText(kNameLength);
-    m_nModel = m_pData->GetModel();
+    m_nModel = m_data.GetModel();
     ShowChannelNames();
     return true;
 }
@@ -51,9 +52,9 @@ bool CCHSetupDlg::OnInitDialog()
 void CCHSetupDlg::ShowChannelNames()
 {
     for (int i = 0; i < kInputs; ++i)
-        m_editIn[i].setText(QString::fromLatin1(m_pData->GetInData(i)->GetName()));
+        m_editIn[i].setText(QString::fromLatin1(m_data.GetInData(i)->GetName()));
     for (int i = 0; i < kOutputs; ++i)
-        m_editOut[i].setText(QString::fromLatin1(m_pData->GetOutData(i)->GetName()));
+        m_editOut[i].setText(QString::fromLatin1(m_data.GetOutData(i)->GetName()));
     // The channels the model lacks are hidden with their labels.
     const CModelValues& model = GetModelValues(m_nModel);
     for (int i = 0; i < kInputs; ++i) {
@@ -78,14 +79,14 @@ bool CCHSetupDlg::TakeName(CCharEdit& edit, CAudio_Channel& channel)
 
 void CCHSetupDlg::ApplyInName(int input)
 {
-    if (TakeName(m_editIn[input], *m_pData->GetInData(input)))
-        m_pView->UpdateInputName(input);
+    if (TakeName(m_editIn[input], *m_data.GetInData(input)))
+        m_host.UpdateInputName(input);
 }
 
 void CCHSetupDlg::ApplyOutName(int output)
 {
-    if (TakeName(m_editOut[output], *m_pData->GetOutData(output)))
-        m_pView->UpdateOutputName(output);
+    if (TakeName(m_editOut[output], *m_data.GetOutData(output)))
+        m_host.UpdateOutputName(output);
 }
 
 void CCHSetupDlg::ApplyModifiedNames()

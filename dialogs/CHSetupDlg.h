@@ -15,7 +15,7 @@
 
 class CAudio_Channel;
 class CAudio_Data;
-class CDialogHost;
+class CDeviceEditHost;
 
 class CCHSetupDlg : public CDialog {
     Q_OBJECT
@@ -28,12 +28,9 @@ public:
     static constexpr int IDC_IN_LABEL = 2340;  // "CHA" + i
     static constexpr int IDC_OUT_LABEL = 2344; // "CH1" + i
 
-    explicit CCHSetupDlg(QWidget* parent = nullptr);
+    // The form that shows the names and the image that holds them.
+    CCHSetupDlg(CDeviceEditHost& host, CAudio_Data& data, QWidget* parent = nullptr);
     ~CCHSetupDlg() override;
-
-    // Set by the form before the run.
-    CDialogHost* m_pView = nullptr;
-    CAudio_Data* m_pData = nullptr;
 
     void ShowChannelNames();
     void ApplyInName(int input);
@@ -55,6 +52,8 @@ private:
     // Stores every name typed and not yet stored.
     void ApplyModifiedNames();
 
+    CDeviceEditHost& m_host;
+    CAudio_Data& m_data;
     int m_nModel = 0;
     std::array<CCharEdit, kInputs> m_editIn;
     std::array<CCharEdit, kOutputs> m_editOut;

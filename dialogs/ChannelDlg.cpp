@@ -2,7 +2,7 @@
 
 #include "controls/FStatic.h"
 #include "controls/Theme.h"
-#include "dialogs/DialogHost.h"
+#include "model/AudioData.h"
 #include "frame/DialogTemplate.h"
 #include "frame/PreTranslate.h"
 #include "model/ModelValues.h"
@@ -16,8 +16,14 @@ namespace {
 constexpr int kFrameWidth = 6;
 }  // namespace
 
-CChannelDlg::CChannelDlg(int templateId, QWidget* parent, bool tabKeys)
-    : CDialog(templateId, parent), m_bTabKeys(tabKeys)
+CChannelDlg::CChannelDlg(int templateId, bool tabKeys, CAudio_Data& data, CFStatic* graph, CChannelDlgHostRef host,
+                         QWidget* parent)
+    : CDialog(templateId, parent),
+      m_pData(&data),
+      m_nTemperature(data.GetTemperature()),
+      m_pCurve(graph),
+      m_host(std::move(host)),
+      m_bTabKeys(tabKeys)
 {
     // The forms show their channel dialogs without taking the focus away.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -100,15 +106,10 @@ void CChannelDlg::OnClose()
     PostNcDestroy();
 }
 
-CDialogHost* CChannelDlg::GetView() const
-{
-    return dynamic_cast<CDialogHost*>(m_pView.data());
-}
-
 void CChannelDlg::PostNcDestroy()
 {
-    if (CDialogHost* view = GetView())
-        view->ReleaseDialogSlot(GetSlot(), this);
+    if (CChannelDlgHost* host = GetHost())
+        host->ReleaseDialogSlot(GetSlot(), this);
     deleteLater();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // What the modeless channel dialogs (EQ and settings) share: the form, device
-// image and graph they work on, their place on the screen, their keys, a
-// click into them and their going away.
+// image and graph they work on (handed to them when they are made), their
+// place on the screen, their keys, a click into them and their going away.
 // A form creates one per channel and kind, keeps it in a slot of its dialog
 // table, and closes it before it connects and when it goes; the dialog clears
 // its own slot when its window goes and then deletes itself.
 
 #include "controls/SxGroupBox.h"
 #include "controls/TransparentStatic.h"
+#include "dialogs/ChannelDlgHost.h"
 #include "frame/Dialog.h"
 
 #include <QPointer>
@@ -18,7 +19,6 @@
 
 class CAudio_Data;
 class CFStatic;
-class CDialogHost;
 
 class CChannelDlg : public CDialog {
     Q_OBJECT
@@ -27,23 +27,17 @@ public:
     static constexpr int kLeft = 10;
     static constexpr int kTop = 450;
 
+    // The form that opens the dialog hands it its device image (which lives
+    // as long as the form's document, and so longer than the dialog), its
+    // graph for the dialogs that edit on it (or null), and itself as host.
     // tabKeys: whether Tab moves the focus between the controls.
-    CChannelDlg(int templateId, QWidget* parent, bool tabKeys);
+    CChannelDlg(int templateId, bool tabKeys, CAudio_Data& data, CFStatic* graph, CChannelDlgHostRef host,
+                QWidget* parent);
 
-    // Set by the opening form before Create: its device image (which lives
-    // as long as the form's document, and so longer than the dialog), the
-    // form itself (SetView), and the temperature for the metre and foot
-    // delays.
-    CAudio_Data* m_pData = nullptr;
-    int m_nTemperature = 25;
-    // The form's graph, for the dialogs that edit on it; it goes back to the
-    // overview of every channel when the dialog closes.
-    QPointer<CFStatic> m_pCurve;
-
-    // The form the dialog works for, a widget that is a CDialogHost; null
-    // once the form has gone or while it is being destroyed.
-    void SetView(QObject* form) { m_pView = form; }
-    CDialogHost* GetView() const;
+    // The form the dialog works for; null once the object bounding its host
+    // has gone (for a form, from the start of its destruction), or when the
+    // dialog was opened with no host.
+    CChannelDlgHost* GetHost() const { return m_host.Get(); }
 
     // Closes the window as the close box does (the forms call it).
     void CloseDialog() { close(); }
@@ -53,6 +47,14 @@ public:
 protected:
     // The form's slot of this dialog, or -1.
     virtual int GetSlot() const = 0;
+
+    CAudio_Data* m_pData;
+    // The temperature for the metre and foot delays, as the image held it
+    // when the dialog was made.
+    int m_nTemperature;
+    // The graph goes back to the overview of every channel when the dialog
+    // closes.
+    QPointer<CFStatic> m_pCurve;
 
     // The dialog's frames and labels by identifier, made by its constructor
     // and bound in its DoDataExchange; SetupStatics gives the frames white
@@ -89,7 +91,7 @@ protected:
     virtual void PostNcDestroy();
 
 private:
-    QPointer<QObject> m_pView;
+    CChannelDlgHostRef m_host;
     bool m_bTabKeys;
     bool m_bClosing = false;
     std::map<int, std::unique_ptr<CSxGroupBox>> m_frames;

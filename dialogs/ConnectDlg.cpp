@@ -1,7 +1,7 @@
 #include "dialogs/ConnectDlg.h"
 
 #include "controls/Theme.h"
-#include "dialogs/DialogHost.h"
+#include "dialogs/ConnectHost.h"
 #include "dialogs/OfferedIds.h"
 #include "dialogs/OkButtonLook.h"
 #include "frame/CommandIds.h"
@@ -11,6 +11,7 @@
 #include "model/WindowMessages.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,8 +21,14 @@ constexpr int kLastId = DEVICE_ID_COUNT;
 
 }  // namespace
 
-CConnectDlg::CConnectDlg()
+CConnectDlg::CConnectDlg(CConnectHost& host, CCommand& link, const CAudio_Data& image, const QString& port,
+                         PortLister listPorts)
     : CDialog(kTemplateId),
+      m_host(host),
+      m_link(link),
+      m_image(image),
+      m_listPorts(std::move(listPorts)),
+      m_strPort(port),
       m_lblPort(nullptr, 1006),
       m_lblId(nullptr, 1083),
       m_btnSearch(nullptr, IDC_SEARCH),
@@ -126,18 +133,18 @@ void CConnectDlg::UpdateControls()
 
 void CConnectDlg::OnSearchId()
 {
-    if (m_bSearching || !m_pLink || !m_pAudio || !m_pView)
+    if (m_bSearching)
         return;
     // The port opens for the form, which hands the replies to the link.
-    if (!m_pLink->OpenPort(m_strPort.toLocal8Bit().toStdString(), m_pView->GetLinkOwner()))
+    if (!m_link.OpenPort(m_strPort.toLocal8Bit().toStdString(), m_host.GetLinkOwner()))
         return;
-    m_pLink->ClearQueue();
-    m_pLink->SetSearchDlg(this);
+    m_link.ClearQueue();
+    m_link.SetSearchDlg(this);
     for (int id = kFirstId; id <= kLastId; ++id) {
         g_DeviceIdTable[id - 1] = 0;
-        auto probe = m_pAudio->MakeDeviceIdPacket(id, 1);
+        auto probe = m_image.MakeDeviceIdPacket(id, 1);
         probe->SetProbeId(id);
-        m_pLink->AddRequest(std::move(probe));
+        m_link.AddRequest(std::move(probe));
     }
     m_bSearching = true;
     UpdateControls();
@@ -153,16 +160,16 @@ void CConnectDlg::OnTimer(int id)
         return;
     // The link closes the port when the adapter goes away; the form tells
     // the user. The probes left would only be written to a closed port.
-    if (!m_pLink->IsPortOpen()) {
+    if (!m_link.IsPortOpen()) {
         OnSearchDone();
         return;
     }
-    if (m_pLink->GetQueueCount() == 0)
+    if (m_link.GetQueueCount() == 0)
         return;
-    CSendData* front = m_pLink->GetFront();
+    CSendData* front = m_link.GetFront();
     if (front->GetPending()) {
         // Null when the write lost the port: the next tick ends the search.
-        if (const CSendData* sent = m_pLink->TransmitFront())
+        if (const CSendData* sent = m_link.TransmitFront())
             m_progress.SetPos(sent->GetProbeId());
         return;
     }
@@ -170,10 +177,10 @@ void CConnectDlg::OnTimer(int id)
     if (front->GetTicks() <= kProbeTicks)
         return;
     if (front->GetProbeId() == kLastId) {
-        m_pView->CloseConnection();
+        m_host.CloseConnection();
         OnSearchDone();
     } else {
-        m_pLink->RemoveFront();
+        m_link.RemoveFront();
     }
 }
 
@@ -197,14 +204,14 @@ void CConnectDlg::StopSearch()
     if (!m_bSearching)
         return;
     m_bSearching = false;
-    m_pLink->ClosePort();
+    m_link.ClosePort();
     // Probes that never went out leave their IDs offered, as before.
-    while (const CSendData* f = m_pLink->GetFront()) {
+    while (const CSendData* f = m_link.GetFront()) {
         if (f->GetPending() && f->GetProbeId() >= kFirstId && f->GetProbeId() <= kLastId)
             g_DeviceIdTable[f->GetProbeId() - 1] = static_cast<std::uint16_t>(f->GetProbeId());
-        m_pLink->RemoveFront();
+        m_link.RemoveFront();
     }
-    m_pLink->SetSearchDlg(nullptr);
+    m_link.SetSearchDlg(nullptr);
 }
 
 void CConnectDlg::OnClose()

@@ -25,7 +25,7 @@
 
 class CAudio_Data;
 class CCommand;
-class CDialogHost;
+class CConnectHost;
 
 class CConnectDlg : public CDialog, public CLinkListener {
     Q_OBJECT
@@ -42,20 +42,18 @@ public:
     // The port item when the machine has none.
     static inline const QString kNoPort = QStringLiteral("NULL");
 
-    CConnectDlg();
-    ~CConnectDlg() override;
-
-    // Set by the form before the dialog runs.
-    QString m_strPort;  // to preselect; afterwards the chosen port
-    CCommand* m_pLink = nullptr;
-    CAudio_Data* m_pAudio = nullptr;
-    CDialogHost* m_pView = nullptr;
     // Where the port list comes from: the machine's ports for the user, a
     // list of their own for tests. A lister that throws a text (a failed
     // system query) offers no port.
     using PortLister = std::function<int(std::vector<SerialPortInfo>& ports, bool ignoreBusy)>;
-    PortLister m_listPorts = EnumerateSerialPorts;
 
+    // The search runs on the form's link, with probes built by the form's
+    // image; port is the one to preselect.
+    CConnectDlg(CConnectHost& host, CCommand& link, const CAudio_Data& image, const QString& port,
+                PortLister listPorts = EnumerateSerialPorts);
+    ~CConnectDlg() override;
+
+    // The chosen port.
     QString GetPortName() const { return m_strPort; }
     int GetDeviceId() const { return m_nDeviceId; }
     bool IsSearching() const { return m_bSearching; }
@@ -84,6 +82,12 @@ private:
     // What may be pressed: nothing while searching; OK needs a port and an
     // ID, the search a port.
     void UpdateControls();
+
+    CConnectHost& m_host;
+    CCommand& m_link;
+    const CAudio_Data& m_image;
+    PortLister m_listPorts;
+    QString m_strPort;  // preselected, then the chosen one
 
     CTransparentStatic m_lblPort;
     CTransparentStatic m_lblId;

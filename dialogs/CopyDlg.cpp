@@ -1,6 +1,6 @@
 #include "dialogs/CopyDlg.h"
 
-#include "dialogs/DialogHost.h"
+#include "dialogs/DeviceEditHost.h"
 #include "dialogs/OkButtonLook.h"
 #include "frame/CommandIds.h"
 #include "model/ModelValues.h"
@@ -11,7 +11,8 @@ const int kLabelIds[] = {1137, 1138, 1139, 1140};
 
 }  // namespace
 
-CCopyDlg::CCopyDlg(QWidget* parent) : CDialog(243, parent)
+CCopyDlg::CCopyDlg(CDeviceEditHost& host, int model, QWidget* parent)
+    : CDialog(243, parent), m_host(host), m_nModel(model)
 {
     connect(&m_radioIn, &QAbstractButton::clicked, this, [this] { m_nKind = 0; });
     connect(&m_radioOut, &QAbstractButton::clicked, this, [this] { m_nKind = 1; });
@@ -71,6 +72,6 @@ void CCopyDlg::OnOK()
     const int source = output ? m_nOutSource : m_nInSource;
     const int target = output ? m_nOutTarget : m_nInTarget;
     if (source != target)
-        m_pView->CopyChannel(source, target, output);
+        m_host.CopyChannel(source, target, output);
     EndDialog(Wm::IDOK);
 }

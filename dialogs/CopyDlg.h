@@ -12,7 +12,7 @@
 
 #include <QComboBox>
 
-class CDialogHost;
+class CDeviceEditHost;
 
 class CCopyDlg : public CDialog {
     Q_OBJECT
@@ -24,11 +24,8 @@ public:
     static constexpr int IDC_IN_TARGET = 1133;
     static constexpr int IDC_OUT_TARGET = 1134;
 
-    explicit CCopyDlg(QWidget* parent = nullptr);
-
-    // Set by the form before the run.
-    CDialogHost* m_pView = nullptr;
-    int m_nModel = 0;
+    // The lists hold the channels of the model (a model code).
+    CCopyDlg(CDeviceEditHost& host, int model, QWidget* parent = nullptr);
 
     void OnOK() override;
 
@@ -44,6 +41,8 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    CDeviceEditHost& m_host;
+    int m_nModel;
     int m_nKind = 0;
     int m_nInSource = 0;
     int m_nInTarget = 1;

@@ -28,7 +28,8 @@ QString FromBytes(const std::string& s)
 
 }  // namespace
 
-CDataViewDlg::CDataViewDlg(QWidget* parent) : CDialog(kTemplateId, parent)
+CDataViewDlg::CDataViewDlg(int model, const CAudio_Data& image, QWidget* parent)
+    : CDialog(kTemplateId, parent), m_nModel(model), m_image(image)
 {
     m_btnPrint.setAutoDefault(false);
     connect(&m_btnPrint, &QPushButton::clicked, this, &CDataViewDlg::OnPrint);
@@ -68,12 +69,12 @@ void CDataViewDlg::FillList()
     m_List.setRowCount(0);
     m_List.setColumnCount(0);
     m_strPrintTitle.clear();
-    if (!IsModelCode(m_nModel) || !m_pAudio)
+    if (!IsModelCode(m_nModel))
         return;
     const CModelValues& values = GetModelValues(m_nModel);
     const int inputs = values.inputs;
     const int outputs = values.outputs;
-    const QString programName = FromBytes(m_pAudio->GetName());
+    const QString programName = FromBytes(m_image.GetName());
 
     m_List.setColumnCount(1 + inputs + outputs);
     m_List.setHorizontalHeaderItem(0, MakeItem(programName));
@@ -91,11 +92,11 @@ void CDataViewDlg::FillList()
         const CDataViewRow& row = rows[r];
         m_List.setItem(r, 0, MakeItem(FromBytes(row.label)));
         for (int i = 0; i < inputs; ++i) {
-            const CAudio_InData* in = m_pAudio->GetInData(i);
-            m_List.setItem(r, 1 + i, MakeItem(row.in && in ? FromBytes(row.in(*m_pAudio, *in)) : QString()));
+            const CAudio_InData* in = m_image.GetInData(i);
+            m_List.setItem(r, 1 + i, MakeItem(row.in && in ? FromBytes(row.in(m_image, *in)) : QString()));
         }
         for (int i = 0; i < outputs; ++i) {
-            const CAudio_OutData* out = m_pAudio->GetOutData(i);
+            const CAudio_OutData* out = m_image.GetOutData(i);
             m_List.setItem(r, 1 + inputs + i, MakeItem(row.out && out ? FromBytes(row.out(*out)) : QString()));
         }
     }

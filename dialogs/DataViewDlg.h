@@ -22,18 +22,18 @@ public:
     static constexpr int kLabelColumnWidth = 160;
     static constexpr int kChannelColumnWidth = 90;
 
-    explicit CDataViewDlg(QWidget* parent = nullptr);
+    // The table of a model (a model code) from an image the opener keeps.
+    CDataViewDlg(int model, const CAudio_Data& image, QWidget* parent = nullptr);
 
-    // The table of m_nModel from m_pAudio; empty for an unknown model.
+    int GetModel() const { return m_nModel; }
+    const CAudio_Data& GetImage() const { return m_image; }
+
+    // The table of the model from the image; empty for an unknown model.
     void FillList();
     // Prints the table (button 1086). The dialog stays open meanwhile, but
     // neither prints again nor closes until the job is done.
     void OnPrint();
     bool IsPrinting() const { return m_bPrinting; }
-
-    // Set by the opener before the dialog runs.
-    int m_nModel = 0;
-    const CAudio_Data* m_pAudio = nullptr;
 
     QTableWidget m_List;
     QPushButton m_btnPrint;
@@ -45,5 +45,7 @@ protected:
     void OnCancel() override;
 
 private:
+    int m_nModel;
+    const CAudio_Data& m_image;
     bool m_bPrinting = false;
 };

@@ -6,8 +6,9 @@
 #include "frame/CommandIds.h"
 #include "model/DataDefine.h"
 
-CDeviceDlg::CDeviceDlg(QWidget* parent)
+CDeviceDlg::CDeviceDlg(int currentId, QWidget* parent)
     : CDialog(kTemplateId, parent),
+      m_nCurrentID(currentId),
       m_radChange(nullptr, IDC_CHANGE_ID),
       m_radReconnect(nullptr, IDC_RECONNECT),
       m_lblCurrent(nullptr, IDC_LABEL),

@@ -23,9 +23,9 @@ public:
     static constexpr int kModeChangeId = 0;
     static constexpr int kModeReconnect = 1;
 
-    explicit CDeviceDlg(QWidget* parent = nullptr);
-
-    int m_nCurrentID = 1;  // set by the form before the dialog runs
+    // currentId: the connected device's ID, which the new-ID list leaves out
+    // of its first choice.
+    explicit CDeviceDlg(int currentId, QWidget* parent = nullptr);
 
     int GetMode() const { return m_nMode; }
     int GetNewID() const { return m_nNewID; }
@@ -39,6 +39,8 @@ protected:
 private:
     void FillLists();
     void ReadMode();
+
+    int m_nCurrentID;
 
     CButtonRadio m_radChange;
     CButtonRadio m_radReconnect;

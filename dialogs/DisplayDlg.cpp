@@ -1,5 +1,6 @@
 #include "dialogs/DisplayDlg.h"
 
+#include "dialogs/TransferHost.h"
 #include "frame/CommandIds.h"
 
 #include <QKeyEvent>
@@ -12,7 +13,8 @@ const QColor kRed(255, 0, 0);
 const QColor kFace(240, 240, 240);
 }  // namespace
 
-CDisplayDlg::CDisplayDlg() : CDialog(104), m_static(nullptr, 1187), m_timers(this, [this](int id) { OnTimer(id); })
+CDisplayDlg::CDisplayDlg(const CTransferHost& host)
+    : CDialog(104), m_host(host), m_static(nullptr, 1187), m_timers(this, [this](int id) { OnTimer(id); })
 {
     QPalette face = palette();
     face.setColor(QPalette::Window, kFace);
@@ -41,7 +43,7 @@ void CDisplayDlg::OnTimer(int id)
 {
     if (id != kTimerBlink)
         return;
-    if (m_pbWatch && *m_pbWatch) {
+    if (m_host.IsWaiting()) {
         m_bBlink = !m_bBlink;
         SetTextColor(m_bBlink ? kNavy : kRed);
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 // The transfer box (dialog 104, "Connecting"): modal, blinking
 // "transmitting Data" while a batch transfer runs, closing itself on the first
-// 200 ms tick at which the watched flag (the form's waiting flag) is clear.
+// 200 ms tick at which its host (the form) no longer waits.
 // The user cannot close it; the form's timers and the port's events go on
 // while it is up, which is what moves the batch along.
 
@@ -11,16 +11,16 @@
 
 #include <QColor>
 
+class CTransferHost;
+
 class CDisplayDlg : public CDialog {
     Q_OBJECT
 public:
     static constexpr int kTimerBlink = 8;
     static constexpr int kBlinkMs = 200;
 
-    CDisplayDlg();
-
-    // The form points this at its waiting flag before each run (not owned).
-    bool* m_pbWatch = nullptr;
+    // The host outlives the box (the form owns its box).
+    explicit CDisplayDlg(const CTransferHost& host);
 
     void OnTimer(int id);
 
@@ -39,6 +39,7 @@ protected:
 private:
     void SetTextColor(const QColor& c);
 
+    const CTransferHost& m_host;
     CFontStatic m_static;
     QString m_strText;
     bool m_bBlink = true;

@@ -2,7 +2,6 @@
 
 #include "controls/FStatic.h"
 #include "controls/NumType.h"
-#include "dialogs/DialogHost.h"
 #include "model/AudioData.h"
 #include "model/BandGainScale.h"
 #include "model/Filter.h"
@@ -31,7 +30,8 @@ bool IsLowShelf(const CFilter& f)
 
 }  // namespace
 
-CEQDlg::CEQDlg(const CEQDlgInfo& info, QWidget* parent) : CChannelDlg(info.templateId, parent, false), m_info(info)
+CEQDlg::CEQDlg(const CEQDlgInfo& info, CAudio_Data& data, CFStatic& graph, CChannelDlgHostRef host, QWidget* parent)
+    : CChannelDlg(info.templateId, false, data, &graph, std::move(host), parent), m_info(info)
 {
     for (int i = 0; i < m_info.bands; ++i)
         m_bands.push_back(std::make_unique<CEQBand>());
@@ -443,6 +443,6 @@ void CEQDlg::OnActivate()
 
 int CEQDlg::GetSlot() const
 {
-    const CDialogHost* view = GetView();
-    return view ? OwnSlot(*view) : -1;
+    const CChannelDlgHost* host = GetHost();
+    return host ? OwnSlot(*host) : -1;
 }

@@ -28,7 +28,6 @@ class CAudio_Channel;
 class CAudio_Data;
 class CFStatic;
 class CFilter;
-class CDialogHost;
 struct CModelValues;
 
 struct CEQDlgInfo {
@@ -74,10 +73,10 @@ public:
     // A mouse click into the dialog: the graph edits this dialog's channel.
     void OnActivate() override;
 
-    int m_nChannel = 0;
-
 protected:
-    CEQDlg(const CEQDlgInfo& info, QWidget* parent);
+    CEQDlg(const CEQDlgInfo& info, CAudio_Data& data, CFStatic& graph, CChannelDlgHostRef host, QWidget* parent);
+
+    int m_nChannel = 0;
 
     // What differs between the twins.
     virtual CAudio_Channel* GetChannel() const = 0;
@@ -87,7 +86,7 @@ protected:
     // The caption of a channel; empty for a number that names none.
     virtual QString ChannelCaption(int channel) const = 0;
     // This dialog's slot in the form's dialog table.
-    virtual int OwnSlot(const CDialogHost& view) const = 0;
+    virtual int OwnSlot(const CChannelDlgHost& host) const = 0;
     // Band columns the user sees on this model.
     virtual int ShownBands() const = 0;
     // Where the gain knob of a band stands after RefreshBand.

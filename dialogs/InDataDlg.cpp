@@ -1,6 +1,5 @@
 #include "dialogs/InDataDlg.h"
 
-#include "dialogs/DialogHost.h"
 #include "dialogs/SettingsFader.h"
 #include "model/AudioData.h"
 #include "model/ModelValues.h"
@@ -24,7 +23,8 @@ constexpr double kThresholdOffset = 120.0;
 
 }  // namespace
 
-CInDataDlg::CInDataDlg(QWidget* parent) : CChannelDlg(IDD, parent, true)
+CInDataDlg::CInDataDlg(CAudio_Data& data, CChannelDlgHostRef host, QWidget* parent)
+    : CChannelDlg(IDD, true, data, nullptr, std::move(host), parent)
 {
     AddStatics(kFrames, kLabels);
 }
@@ -109,8 +109,8 @@ void CInDataDlg::KeepInputFrameInside()
 
 int CInDataDlg::GetSlot() const
 {
-    const CDialogHost* view = GetView();
-    return view ? view->InDataSlot(m_nChannel) : -1;
+    const CChannelDlgHost* host = GetHost();
+    return host ? host->InDataSlot(m_nChannel) : -1;
 }
 
 CAudio_InData* CInDataDlg::Input() const
@@ -203,6 +203,6 @@ void CInDataDlg::OnSource()
 {
     const int source = m_radioDigital.isChecked() ? 1 : 0;
     m_pData->SetInputSource(source);
-    if (CDialogHost* view = GetView())
-        view->ApplyInputSource(source, true);
+    if (CChannelDlgHost* host = GetHost())
+        host->ApplyInputSource(source, true);
 }

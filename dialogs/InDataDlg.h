@@ -36,7 +36,7 @@ public:
     };
     static constexpr CDelayControls::Ids kDelayIds{{1313, 1314, 1315}, {1613, 1614, 1615}, IDC_DELAY_FADER};
 
-    explicit CInDataDlg(QWidget* parent = nullptr);
+    explicit CInDataDlg(CAudio_Data& data, CChannelDlgHostRef host = {}, QWidget* parent = nullptr);
     ~CInDataDlg() override;
 
     // Shows input 0 to 3.

@@ -1,7 +1,6 @@
 #include "dialogs/InEQDlg.h"
 
 #include "controls/FStatic.h"
-#include "dialogs/DialogHost.h"
 #include "model/AudioData.h"
 #include "model/BandGainScale.h"
 #include "model/Filter.h"
@@ -23,7 +22,10 @@ const CEQDlgInfo CInEQDlg::kInfo = {
             .dbLabel = 2260, .hzLabel = {1154, 1160, 1167, 1174, 1182, 1190, 1198, 1206}},
 };
 
-CInEQDlg::CInEQDlg(QWidget* parent) : CEQDlg(kInfo, parent) {}
+CInEQDlg::CInEQDlg(CAudio_Data& data, CFStatic& graph, CChannelDlgHostRef host, QWidget* parent)
+    : CEQDlg(kInfo, data, graph, std::move(host), parent)
+{
+}
 
 CAudio_Channel* CInEQDlg::GetChannel() const
 {
@@ -47,9 +49,9 @@ QString CInEQDlg::ChannelCaption(int channel) const
     return QStringLiteral("EQ>>CH %1").arg(QChar('A' + channel));
 }
 
-int CInEQDlg::OwnSlot(const CDialogHost& view) const
+int CInEQDlg::OwnSlot(const CChannelDlgHost& host) const
 {
-    return view.InEQSlot(m_nChannel);
+    return host.InEQSlot(m_nChannel);
 }
 
 int CInEQDlg::ShownBands() const

@@ -9,14 +9,14 @@ class CInEQDlg : public CEQDlg {
 public:
     static const CEQDlgInfo kInfo;
 
-    explicit CInEQDlg(QWidget* parent = nullptr);
+    CInEQDlg(CAudio_Data& data, CFStatic& graph, CChannelDlgHostRef host, QWidget* parent = nullptr);
 
 protected:
     CAudio_Channel* GetChannel() const override;
     void ShowChannelOnGraph(CFStatic& graph) const override;
     bool IsGraphOnChannel(const CFStatic& graph) const override;
     QString ChannelCaption(int channel) const override;
-    int OwnSlot(const CDialogHost& view) const override;
+    int OwnSlot(const CChannelDlgHost& host) const override;
     int ShownBands() const override;
     // A bypassed band's knob stands at its centre (0 dB).
     int RefreshedGainKnob(const CFilter& band) const override;

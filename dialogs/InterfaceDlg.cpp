@@ -1,6 +1,6 @@
 #include "dialogs/InterfaceDlg.h"
 
-#include "dialogs/DialogHost.h"
+#include "dialogs/DeviceEditHost.h"
 #include "dialogs/OkButtonLook.h"
 #include "link/WireFrame.h"
 #include "model/AudioData.h"
@@ -12,7 +12,8 @@ const int kLabelIds[] = {1434, 1436, 1393, 1394, 1395};
 
 }  // namespace
 
-CInterfaceDlg::CInterfaceDlg(QWidget* parent) : CDialog(149, parent)
+CInterfaceDlg::CInterfaceDlg(CDeviceEditHost& host, CAudio_Data& data, QWidget* parent)
+    : CDialog(149, parent), m_host(host), m_data(data)
 {
     // activated, not currentIndexChanged: only what the user picks is sent,
     // never a value the dialog shows.
@@ -40,7 +41,7 @@ bool CInterfaceDlg::OnInitDialog()
         m_comboTemperature.addItem(QStringLiteral("%1C").arg(t));
     SetOkButtonLook(m_btnOK);
 
-    const CModelValues& model = GetModelValues(m_pData->GetModel());
+    const CModelValues& model = GetModelValues(m_data.GetModel());
     m_comboBacklight.clear();
     m_comboBacklight.addItem(QStringLiteral("Keep On"));
     m_comboBacklight.addItem(QString::fromLatin1(model.backlightTimer));
@@ -56,17 +57,17 @@ void CInterfaceDlg::LoadValues()
     auto select = [](QComboBox& box, int index) {
         box.setCurrentIndex(index >= 0 && index < box.count() ? index : -1);
     };
-    select(m_comboTemperature, m_pData->GetTemperature());
-    select(m_comboBacklight, m_pData->GetBacklight());
-    m_editText6.setText(QString::fromLatin1(m_pData->GetText6()));
-    m_editText7.setText(QString::fromLatin1(m_pData->GetText7()));
+    select(m_comboTemperature, m_data.GetTemperature());
+    select(m_comboBacklight, m_data.GetBacklight());
+    m_editText6.setText(QString::fromLatin1(m_data.GetText6()));
+    m_editText7.setText(QString::fromLatin1(m_data.GetText7()));
 }
 
 void CInterfaceDlg::OnTemperatureChange(int index)
 {
     if (index < 0)
         return;
-    m_pData->SetTemperature(index);
+    m_data.SetTemperature(index);
     SendToDevice(Wire::kCmdTemperature);
 }
 
@@ -74,20 +75,18 @@ void CInterfaceDlg::OnBacklightChange(int index)
 {
     if (index < 0)
         return;
-    m_pData->SetBacklight(index);
+    m_data.SetBacklight(index);
     SendToDevice(Wire::kCmdBacklight);
 }
 
 void CInterfaceDlg::OnOK()
 {
-    m_pData->SetText6(m_editText6.text().toLatin1().toStdString());
-    m_pData->SetText7(m_editText7.text().toLatin1().toStdString());
+    m_data.SetText6(m_editText6.text().toLatin1().toStdString());
+    m_data.SetText7(m_editText7.text().toLatin1().toStdString());
     SendToDevice(Wire::kCmdText2);
 }
 
 void CInterfaceDlg::SendToDevice(int code)
 {
-    Q_ASSERT(m_pView);
-    if (m_pView)
-        m_pView->SendSystemSetting(code);
+    m_host.SendSystemSetting(code);
 }

@@ -13,7 +13,7 @@
 #include <QComboBox>
 
 class CAudio_Data;
-class CDialogHost;
+class CDeviceEditHost;
 
 class CInterfaceDlg : public CDialog {
     Q_OBJECT
@@ -25,11 +25,8 @@ public:
     static constexpr int IDC_OK = 1392;
     static constexpr int kMaxTemperature = 50;  // degrees Celsius, one item per degree
 
-    explicit CInterfaceDlg(QWidget* parent = nullptr);
-
-    // Set by the form before the run.
-    CDialogHost* m_pView = nullptr;
-    CAudio_Data* m_pData = nullptr;
+    // The form that sends the settings and the image that holds them.
+    CInterfaceDlg(CDeviceEditHost& host, CAudio_Data& data, QWidget* parent = nullptr);
 
     void LoadValues();
     void OnTemperatureChange(int index);
@@ -51,6 +48,8 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    CDeviceEditHost& m_host;
+    CAudio_Data& m_data;
     QComboBox m_comboBacklight;
     QComboBox m_comboTemperature;
     CCharEdit m_editText6;

@@ -1,6 +1,5 @@
 #include "dialogs/OutDataDlg.h"
 
-#include "dialogs/DialogHost.h"
 #include "dialogs/SettingsFader.h"
 #include "model/AudioData.h"
 #include "model/CompressorScale.h"
@@ -42,7 +41,8 @@ constexpr int kLastTenthAttack = 6;
 
 }  // namespace
 
-COutDataDlg::COutDataDlg(QWidget* parent) : CChannelDlg(IDD, parent, false)
+COutDataDlg::COutDataDlg(CAudio_Data& data, CFStatic& graph, CChannelDlgHostRef host, QWidget* parent)
+    : CChannelDlg(IDD, false, data, &graph, std::move(host), parent)
 {
     AddStatics(kFrames, kLabels);
 }
@@ -188,8 +188,8 @@ void COutDataDlg::SetupModel()
 
 int COutDataDlg::GetSlot() const
 {
-    const CDialogHost* view = GetView();
-    return view ? view->OutDataSlot(m_nChannel) : -1;
+    const CChannelDlgHost* host = GetHost();
+    return host ? host->OutDataSlot(m_nChannel) : -1;
 }
 
 CAudio_OutData* COutDataDlg::Output() const

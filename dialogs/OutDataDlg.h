@@ -59,12 +59,8 @@ public:
     static constexpr std::array<int, kFamilies> kLpfFamilyIds{1623, 1624, 1622};
     static constexpr CDelayControls::Ids kDelayIds{{2160, 2161, 2162}, {1610, 1611, 1612}, IDC_DELAY_FADER};
 
-    explicit COutDataDlg(QWidget* parent = nullptr);
+    COutDataDlg(CAudio_Data& data, CFStatic& graph, CChannelDlgHostRef host = {}, QWidget* parent = nullptr);
     ~COutDataDlg() override;
-
-    // Radio groups: 0 Limit, 1 Compressor; 0 Manual, 1 Auto.
-    int m_nCompMode = 0;
-    int m_nAuto = 0;
 
     // Shows output 0 to 7 and puts the graph on its crossovers.
     void SelectChannel(int channel);
@@ -134,6 +130,9 @@ private:
     void ShowOnGraph();
 
     int m_nChannel = 0;
+    // Radio groups: 0 Limit, 1 Compressor; 0 Manual, 1 Auto.
+    int m_nCompMode = 0;
+    int m_nAuto = 0;
     bool m_bKeepOneRoute = false;
 
     std::array<CStateButton, kRoutes> m_btnRoute;

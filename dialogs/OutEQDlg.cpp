@@ -1,7 +1,6 @@
 #include "dialogs/OutEQDlg.h"
 
 #include "controls/FStatic.h"
-#include "dialogs/DialogHost.h"
 #include "model/AudioData.h"
 #include "model/Filter.h"
 #include "model/ModelValues.h"
@@ -22,7 +21,10 @@ const CEQDlgInfo COutEQDlg::kInfo = {
             .dbLabel = 1264, .hzLabel = {1229, 1235, 1236, 1237, 1238, 1239}},
 };
 
-COutEQDlg::COutEQDlg(QWidget* parent) : CEQDlg(kInfo, parent) {}
+COutEQDlg::COutEQDlg(CAudio_Data& data, CFStatic& graph, CChannelDlgHostRef host, QWidget* parent)
+    : CEQDlg(kInfo, data, graph, std::move(host), parent)
+{
+}
 
 CAudio_Channel* COutEQDlg::GetChannel() const
 {
@@ -46,9 +48,9 @@ QString COutEQDlg::ChannelCaption(int channel) const
     return QStringLiteral("EQ>>OUT%1").arg(channel + 1);
 }
 
-int COutEQDlg::OwnSlot(const CDialogHost& view) const
+int COutEQDlg::OwnSlot(const CChannelDlgHost& host) const
 {
-    return view.OutEQSlot(m_nChannel);
+    return host.OutEQSlot(m_nChannel);
 }
 
 int COutEQDlg::RefreshedGainKnob(const CFilter& band) const

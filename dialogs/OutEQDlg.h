@@ -9,14 +9,14 @@ class COutEQDlg : public CEQDlg {
 public:
     static const CEQDlgInfo kInfo;
 
-    explicit COutEQDlg(QWidget* parent = nullptr);
+    COutEQDlg(CAudio_Data& data, CFStatic& graph, CChannelDlgHostRef host, QWidget* parent = nullptr);
 
 protected:
     CAudio_Channel* GetChannel() const override;
     void ShowChannelOnGraph(CFStatic& graph) const override;
     bool IsGraphOnChannel(const CFStatic& graph) const override;
     QString ChannelCaption(int channel) const override;
-    int OwnSlot(const CDialogHost& view) const override;
+    int OwnSlot(const CChannelDlgHost& host) const override;
     int ShownBands() const override { return kInfo.bands; }
     // The knob shows the band's kept gain, bypassed or not.
     int RefreshedGainKnob(const CFilter& band) const override;

@@ -1,6 +1,6 @@
 #include "dialogs/ProgramDlg.h"
 
-#include "dialogs/DialogHost.h"
+#include "dialogs/ProgramHost.h"
 #include "dialogs/OkButtonLook.h"
 #include "model/AudioData.h"
 #include "model/Message.h"
@@ -24,7 +24,8 @@ QTableWidgetItem* CentredItem(const QString& text)
 
 }  // namespace
 
-CProgramDlg::CProgramDlg(QWidget* parent) : CDialog(147, parent)
+CProgramDlg::CProgramDlg(CProgramHost& host, CAudio_Data& data, QWidget* parent)
+    : CDialog(147, parent), m_host(host), m_data(data)
 {
     // A press (also on the highlighted row) and a click are the mouse's
     // choice and send the focus on to the name edit; the rows a drag or the
@@ -95,7 +96,7 @@ bool CProgramDlg::OnInitDialog()
 
 const std::string& CProgramDlg::TableName(int program) const
 {
-    return m_pView->GetProgramName(program);
+    return m_host.GetProgramName(program);
 }
 
 void CProgramDlg::FillProgramList()
@@ -159,7 +160,7 @@ void CProgramDlg::ReadControls()
 void CProgramDlg::OnDeviceOK()
 {
     ReadControls();
-    if (!m_pView->IsConnected()) {
+    if (!m_host.IsConnected()) {
         ShowMessage("Please to Open COM-Port", MessageIcon::Warning);
         return;
     }
@@ -168,13 +169,13 @@ void CProgramDlg::OnDeviceOK()
         return;
     }
     const std::string name = m_strName.toLatin1().toStdString();
-    m_pData->SetName(name);
-    m_pView->SetProgramName(m_nSelected, name);
+    m_data.SetName(name);
+    m_host.SetProgramName(m_nSelected, name);
     m_list.item(m_nSelected - 1, 1)->setText(m_strName);
     if (m_nDeviceMode == kStore)
-        m_pView->SendProgramToDevice(m_nSelected);
+        m_host.SendProgramToDevice(m_nSelected);
     else
-        m_pView->ReadProgramFromDevice(m_nSelected);
+        m_host.ReadProgramFromDevice(m_nSelected);
 }
 
 void CProgramDlg::OnPcOK()
@@ -182,18 +183,18 @@ void CProgramDlg::OnPcOK()
     ReadControls();
     switch (m_nPcMode) {
     case kSaveProgram:
-        m_pView->SaveProgramFile();
+        m_host.SaveProgramFile();
         break;
     case kLoadProgram:
-        m_pView->LoadProgramFile();
+        m_host.LoadProgramFile();
         break;
     case kSendProgramsFromFile:
-        m_pView->SendProgramsFromFile();
+        m_host.SendProgramsFromFile();
         // The names of the programs sent from the file.
         FillProgramList();
         break;
     case kReadAllPrograms:
-        m_pView->ReadAllProgramsFromDevice();
+        m_host.ReadAllProgramsFromDevice();
         break;
     }
 }

@@ -19,7 +19,7 @@
 #include <string>
 
 class CAudio_Data;
-class CDialogHost;
+class CProgramHost;
 
 class CProgramDlg : public CDialog {
     Q_OBJECT
@@ -43,11 +43,8 @@ public:
     static constexpr int kSendProgramsFromFile = 2;
     static constexpr int kReadAllPrograms = 3;
 
-    explicit CProgramDlg(QWidget* parent = nullptr);
-
-    // Set by the form before the run.
-    CDialogHost* m_pView = nullptr;
-    CAudio_Data* m_pData = nullptr;
+    // The form's program role and the image whose name a store sets.
+    CProgramDlg(CProgramHost& host, CAudio_Data& data, QWidget* parent = nullptr);
 
     void FillProgramList();
     void ShowSelectedProgram();
@@ -78,6 +75,8 @@ private:
     bool TakeListSelection();
     const std::string& TableName(int program) const;
 
+    CProgramHost& m_host;
+    CAudio_Data& m_data;
     int m_nSelected = 1;
     QString m_strName;
     int m_nDeviceMode = kRecall;

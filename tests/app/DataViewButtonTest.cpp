@@ -37,8 +37,8 @@ TEST_P(DataViewButtonTest, OpensTheFormsTableModallyWithTheButtonSunkenMeanwhile
         if (!dlg)
             return;
         EXPECT_EQ(button->GetState(), 0);
-        EXPECT_EQ(dlg->m_nModel, Info().model);
-        EXPECT_EQ(dlg->m_pAudio, &ModelViewTestHook::Image(*form));
+        EXPECT_EQ(dlg->GetModel(), Info().model);
+        EXPECT_EQ(&dlg->GetImage(), &ModelViewTestHook::Image(*form));
         EXPECT_EQ(dlg->parentWidget(), &Main());
         EXPECT_EQ(dlg->m_List.horizontalHeaderItem(0)->text(), "Opening");
         EXPECT_EQ(dlg->m_List.columnCount(), 1 + Info().inputs + Info().outputs);

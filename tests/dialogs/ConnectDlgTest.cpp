@@ -38,12 +38,7 @@ protected:
     // The dialog as the form sets it up, shown without a modal loop.
     void Open(const QString& port)
     {
-        dlg = std::make_unique<CConnectDlg>();
-        dlg->m_strPort = port;
-        dlg->m_pLink = &Link();
-        dlg->m_pAudio = &ModelViewTestHook::Image(*form);
-        dlg->m_pView = form;
-        dlg->m_listPorts = listPorts;
+        dlg = std::make_unique<CConnectDlg>(*form, Link(), ModelViewTestHook::Image(*form), port, listPorts);
         ASSERT_TRUE(dlg->Create());
         dlg->show();
     }

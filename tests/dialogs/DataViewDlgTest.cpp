@@ -68,9 +68,7 @@ protected:
             m_image.GetOutData(i)->SetCompMode(1);
             m_image.GetOutData(i)->SetAuto(0);
         }
-        m_dlg = std::make_unique<CDataViewDlg>();
-        m_dlg->m_nModel = model;
-        m_dlg->m_pAudio = &m_image;
+        m_dlg = std::make_unique<CDataViewDlg>(model, m_image);
         ASSERT_TRUE(m_dlg->Create());
     }
     QString Cell(int row, int column) const
@@ -90,8 +88,8 @@ protected:
                 return r;
         return -1;
     }
-    int Inputs() const { return GetModelValues(m_dlg->m_nModel).inputs; }
-    int Outputs() const { return GetModelValues(m_dlg->m_nModel).outputs; }
+    int Inputs() const { return GetModelValues(m_dlg->GetModel()).inputs; }
+    int Outputs() const { return GetModelValues(m_dlg->GetModel()).outputs; }
     int InColumn(int i) const { return 1 + i; }
     int OutColumn(int i) const { return 1 + Inputs() + i; }
 
@@ -282,7 +280,8 @@ TEST_F(DataViewDlgTest, PrintTitleNamesTheModelAndTheProgram)
 TEST_F(DataViewDlgTest, UnknownModelLeavesTheListEmpty)
 {
     Open(kModelK480);
-    m_dlg->m_nModel = 0;
+    m_dlg = std::make_unique<CDataViewDlg>(0, m_image);
+    ASSERT_TRUE(m_dlg->Create());
     m_dlg->FillList();
     EXPECT_EQ(m_dlg->m_List.rowCount(), 0);
     EXPECT_EQ(m_dlg->m_List.columnCount(), 0);

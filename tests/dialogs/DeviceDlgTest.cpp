@@ -93,8 +93,7 @@ TEST_F(DeviceDlgTest, ListsPreselectADifferentNewIdAndTheFirstFoundId)
             OfferAll();
         else
             OfferOnly(c.offered == std::vector<int>{0} ? std::vector<int>{} : c.offered);
-        CDeviceDlg dlg;
-        dlg.m_nCurrentID = c.current;
+        CDeviceDlg dlg(c.current);
         ASSERT_TRUE(dlg.Create());
         EXPECT_EQ(dlg.windowTitle(), "Device");
         EXPECT_EQ(dlg.size(), QSize(380, 184));  // 190 x 92 units of Arial 10

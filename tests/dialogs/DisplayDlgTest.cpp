@@ -1,4 +1,5 @@
 #include "dialogs/DisplayDlg.h"
+#include "dialogs/TransferHost.h"
 #include "frame/CommandIds.h"
 #include "frame/TemplateLoader.h"
 
@@ -14,18 +15,18 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 
-// The box as the form runs it: watching the form's waiting flag.
-class DisplayDlgTest : public ::testing::Test {
+// The box as the form runs it: watching its host's waiting state.
+class DisplayDlgTest : public ::testing::Test, public CTransferHost {
 protected:
     void Open()
     {
         m_bWaiting = true;
-        m_dlg.m_pbWatch = &m_bWaiting;
         ASSERT_TRUE(m_dlg.Create());
         m_dlg.show();
     }
+    bool IsWaiting() const override { return m_bWaiting; }
     bool m_bWaiting = false;
-    CDisplayDlg m_dlg;
+    CDisplayDlg m_dlg{*this};
 };
 
 }  // namespace
@@ -111,7 +112,6 @@ TEST_F(DisplayDlgTest, ModalRunEndsOnItsFirstTickEvenWhenTheBatchIsAlreadyDone)
 {
     for (int run = 0; run < 2; ++run) {
         m_bWaiting = true;
-        m_dlg.m_pbWatch = &m_bWaiting;
         // The batch finishes at once; the box still opens and goes on its own tick.
         QTimer::singleShot(0, &m_dlg, [this] {
             m_bWaiting = false;

@@ -6,6 +6,10 @@
 
 #include <QAbstractButton>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class InDataDlgTest : public SettingsDlgTest<CInDataDlg> {
@@ -26,6 +30,18 @@ protected:
     static QString Dbu(int code) { return QString::number(code - 120.0, 'f', 1); }
 };
 using InDataDlgK480Test = InDataDlgTest;
+
+// A form as a channel dialog sees it, recording what it is asked.
+struct RecordingHost : CChannelDlgHost {
+    int InEQSlot(int) const override { return -1; }
+    int InDataSlot(int input) const override { return 10 + input; }
+    int OutEQSlot(int) const override { return -1; }
+    int OutDataSlot(int) const override { return -1; }
+    void ReleaseDialogSlot(int slot, const CDialog*) override { released.push_back(slot); }
+    void ApplyInputSource(int source, bool send) override { sources.emplace_back(source, send); }
+    std::vector<int> released;
+    std::vector<std::pair<int, bool>> sources;
+};
 
 }  // namespace
 
@@ -209,6 +225,31 @@ TEST_P(InDataDlgK480Test, GateOffGreysTheThresholdAndGateOnReloadsIt)
     EXPECT_EQ(In(0).GetGateOff(), 0);
     EXPECT_EQ(Threshold().text(), "-50.0");
     EXPECT_EQ(ThresholdFader().GetPos(), 60);
+}
+
+TEST_P(InDataDlgK480Test, AsksItsHostOnlyWhileTheHostsLifetimeObjectLives)
+{
+    for (const bool lives : {true, false}) {
+        RecordingHost host;
+        auto lifetime = std::make_unique<QObject>();
+        image.SetInputSource(0);
+        dlg = new CInDataDlg(image, {host, *lifetime});
+        ASSERT_TRUE(dlg->Create());
+        dlg->SelectChannel(1);
+        dlg->show();
+        if (!lives)
+            lifetime.reset();
+        QTest::mouseClick(Item<QAbstractButton>(CInDataDlg::IDC_DIGITAL), Qt::LeftButton);
+        EXPECT_EQ(image.GetInputSource(), 1) << lives;  // the dialog's own edit, host or not
+        dlg->close();
+        RunQueued();
+        EXPECT_EQ(dlg, nullptr) << lives;
+        std::vector<std::pair<int, bool>> sent;
+        if (lives)
+            sent.emplace_back(1, true);
+        EXPECT_EQ(host.sources, sent) << lives;
+        EXPECT_EQ(host.released, lives ? std::vector<int>{11} : std::vector<int>{}) << lives;
+    }
 }
 
 FOR_EVERY_MODEL(InDataDlgTest);

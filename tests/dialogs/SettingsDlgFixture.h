@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Every change flag the image holds raised, by name ("in 0 level", "out 2 filter 6").
@@ -80,12 +81,12 @@ protected:
     // active window, so that typing reaches it.
     void Open(int ch)
     {
-        dlg = new Dlg;
-        dlg->m_pData = &image;
-        dlg->m_nTemperature = image.GetTemperature();
+        // The output settings dialog edits on the graph; the input's does not.
+        if constexpr (std::is_constructible_v<Dlg, CAudio_Data&, CFStatic&>)
+            dlg = new Dlg(image, graph);
+        else
+            dlg = new Dlg(image);
         ASSERT_TRUE(dlg->Create());
-        if constexpr (requires { dlg->m_pCurve; })
-            dlg->m_pCurve = &graph;
         dlg->SelectChannel(ch);
         dlg->show();
         dlg->activateWindow();
