@@ -40,8 +40,9 @@ endfunction()
 
 # One GoogleTest executable per test folder. Widget tests get a main that makes a
 # QApplication on the offscreen platform, with a screen large enough for every
-# window of the program. A test folder with no sources, or a library it needs
-# that is not there, stops the configuration: no test executable vanishes.
+# window of the program, and starts each test with the mouse at rest. A test
+# folder with no sources, or a library it needs that is not there, stops the
+# configuration: no test executable vanishes.
 set(TONVEL_OFFSCREEN_SCREEN ${CMAKE_SOURCE_DIR}/tests/support/OffscreenScreen.json)
 function(tonvel_test target dir)
   cmake_parse_arguments(T "QTMAIN" "" "LIBS" ${ARGN})
@@ -57,7 +58,7 @@ function(tonvel_test target dir)
   endforeach()
   if(T_QTMAIN)
     list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp)
-    set(main_lib GTest::gmock)
+    set(main_lib GTest::gmock Qt6::Test)
   else()
     set(main_lib GTest::gmock_main)
   endif()

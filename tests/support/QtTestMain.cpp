@@ -2,7 +2,9 @@
 // queued calls). Runs on the offscreen platform unless told otherwise, with
 // one screen of 1920 x 1200 (OffscreenScreen.json): the platform's own
 // default screen is smaller than some of the program's windows, which would
-// then be cut to it.
+// then be cut to it. Every test starts with the mouse at rest (MouseAtRest.h).
+#include "support/MouseAtRest.h"
+
 #include <QApplication>
 #include <gmock/gmock.h>
 
@@ -13,5 +15,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TONVEL_OFFSCREEN_SCREEN);
     ::testing::InitGoogleMock(&argc, argv);
     QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new MouseAtRest);
     return RUN_ALL_TESTS();
 }
