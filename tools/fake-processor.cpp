@@ -1,11 +1,12 @@
 // Starts a simulated processor on a pseudo-terminal and prints the terminal's
 // path, so the program can be connected to it without hardware:
 //
-//   build/tools/fake-processor --model K480 --id 1 &
+//   build/tools/fake-processor --model K480 --id 1 --also 12:K360 &
 //   TONVEL_EXTRA_PORTS=/dev/pts/N build/app/tonvel
 //
-// It runs until interrupted. An argument it does not know stops it with a
-// short usage text and exit status 2.
+// Each --also puts one more whole processor on the same line. It runs until
+// interrupted. An argument it does not know, or a second device under an ID
+// already given, stops it with a short usage text and exit status 2.
 
 #include "fake/FakeProcessor.h"
 #include "model/ModelValues.h"
@@ -46,17 +47,22 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("fake-processor");
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("A simulated K240/K360/K480 processor on a pseudo-terminal.");
+    parser.setApplicationDescription(
+        "Simulated K240/K360/K480 processors on one serial line, a pseudo-terminal whose path is printed.\n"
+        "Every device has its own programs, names and settings and answers everything a processor does.\n"
+        "No two devices may have one ID. A device told to take an ID that another device on the line\n"
+        "has acknowledges and keeps its own ID.");
     parser.addHelpOption();
-    const QCommandLineOption modelOpt("model", "Model: K480 (1), K360 (2) or K240 (3).", "model", "K480");
-    const QCommandLineOption idOpt("id", "Device ID, 1 to 250.", "id", "1");
-    const QCommandLineOption pacedOpt("paced", "Send replies at the line's 960 bytes/s.");
-    const QCommandLineOption verboseOpt({"v", "verbose"}, "Print every frame received and sent.");
+    const QCommandLineOption modelOpt("model", "The first device's model: K480 (1), K360 (2) or K240 (3). Default K480.",
+                                      "model", "K480");
+    const QCommandLineOption idOpt("id", "The first device's ID, 1 to 250. Default 1.", "id", "1");
     const QCommandLineOption alsoOpt("also",
-                                     "Another device on the line that answers the ID search: ID:MODEL, "
-                                     "e.g. 12:K360. May be repeated.",
+                                     "One more device on the line, as ID:MODEL (e.g. 12:K360), with an ID no other "
+                                     "device has. May be repeated.",
                                      "id:model");
-    parser.addOptions({modelOpt, idOpt, pacedOpt, verboseOpt, alsoOpt});
+    const QCommandLineOption pacedOpt("paced", "The line carries the replies of every device at 960 bytes/s.");
+    const QCommandLineOption verboseOpt({"v", "verbose"}, "Print every frame on the line, to any device and from it.");
+    parser.addOptions({modelOpt, idOpt, alsoOpt, pacedOpt, verboseOpt});
     // Anything not an option (such as a bracketed "[--also" copied from a
     // usage line) is refused too, so that nothing is silently ignored.
     if (!parser.parse(app.arguments()))
@@ -73,18 +79,19 @@ int main(int argc, char** argv)
         return Refuse(QStringLiteral("give a model K480, K360 or K240 and an ID 1 to 250"));
 
     CFakeProcessor processor(model, id);
-    if (!processor.Start()) {
-        std::fprintf(stderr, "fake-processor: no pseudo-terminal available\n");
-        return 1;
-    }
     for (const QString& also : parser.values(alsoOpt)) {
         const QStringList parts = also.split(':');
         bool ok = false;
         const int otherId = parts.value(0).toInt(&ok);
         const int otherModel = ParseModel(parts.value(1));
-        if (parts.size() != 2 || !ok || otherId < 1 || otherId > 250 || otherModel == 0 || otherId == id)
-            return Refuse(QStringLiteral("--also takes ID:MODEL, another ID 1 to 250 and K480, K360 or K240"));
-        processor.AnswerProbesAs(otherId, otherModel);
+        if (parts.size() != 2 || !ok || otherId < 1 || otherId > 250 || otherModel == 0)
+            return Refuse(QStringLiteral("--also takes ID:MODEL, an ID 1 to 250 and K480, K360 or K240"));
+        if (!processor.AddDevice(otherId, otherModel))
+            return Refuse(QStringLiteral("two devices with ID %1").arg(otherId));
+    }
+    if (!processor.Start()) {
+        std::fprintf(stderr, "fake-processor: no pseudo-terminal available\n");
+        return 1;
     }
     processor.SetPaced(parser.isSet(pacedOpt));
     if (parser.isSet(verboseOpt)) {

@@ -107,7 +107,7 @@ protected:
     }
     void AlsoAnswering(int id, int model)
     {
-        fake->AnswerProbesAs(id, model);
+        ASSERT_NE(fake->AddDevice(id, model), nullptr);
         answering.insert(id);
     }
     // What a search leaves: no port, no probe, no pointer, no timer.

@@ -29,9 +29,8 @@ QByteArray ToByteArray(const std::vector<std::uint8_t>& v)
 
 CFakeProcessor::CFakeProcessor(int model, int deviceId, QObject* parent)
     : QObject(parent)
-    , m_model(model)
-    , m_deviceId(deviceId)
 {
+    m_devices.push_back(std::make_unique<CFakeDevice>(model, deviceId));
     m_pump.setSingleShot(true);
     connect(&m_pump, &QTimer::timeout, this, &CFakeProcessor::Pump);
 }
@@ -140,16 +139,30 @@ void CFakeProcessor::CloseLine()
     m_slave = -1;
 }
 
-QByteArray CFakeProcessor::TypeCode() const
+CFakeDevice* CFakeProcessor::AddDevice(int id, int model)
 {
-    switch (AnsweredModel()) {
-    // Written out here, not read from the program's table, so a wrong entry
-    // there shows as a refused processor.
-    case kModelK480: return "T48A";
-    case kModelK360: return "T36A";
-    case kModelK240: return "T24A";
-    }
-    return "T00A";
+    if (id < 1 || id > 250 || IdInUse(id))
+        return nullptr;
+    m_devices.push_back(std::make_unique<CFakeDevice>(model, id));
+    return m_devices.back().get();
+}
+
+CFakeDevice* CFakeProcessor::DeviceWithId(int id)
+{
+    for (const auto& device : m_devices)
+        if (device->Id() == id)
+            return device.get();
+    return nullptr;
+}
+
+bool CFakeProcessor::IdInUse(int id) const
+{
+    return std::any_of(m_devices.begin(), m_devices.end(), [id](const auto& d) { return d->Id() == id; });
+}
+
+bool CFakeProcessor::SetDeviceId(int id)
+{
+    return FirstDevice().Renumber(id, [this](int other) { return IdInUse(other); });
 }
 
 void CFakeProcessor::FallSilentAfter(int frames)
@@ -170,30 +183,18 @@ void CFakeProcessor::SetPaced(bool paced)
     m_pacedSent = 0;
 }
 
-QByteArray CFakeProcessor::NextMeters()
-{
-    if (!m_meters.isEmpty())
-        return m_meters;
-    // Each channel climbs through 0 to 25 at its own phase, one step per poll.
-    ++m_meterPolls;
-    QByteArray levels(kMeterCount, '\0');
-    for (int i = 0; i < kMeterCount; ++i)
-        levels[i] = static_cast<char>((m_meterPolls * 3 + i * 7) % 26);
-    return levels;
-}
-
 void CFakeProcessor::SendIdentification(const QByteArray& ident, const QByteArray& type)
 {
     const QByteArray id = ident.left(9).leftJustified(9, ' ');
     const QByteArray tc = (type.isEmpty() ? TypeCode() : type).left(4).leftJustified(4, ' ');
     // Identification text in payload bytes 0-3 and 8-12, the type text in 4-7.
-    SendFrame({Wire::kData, static_cast<std::uint8_t>(m_deviceId), 0, Wire::kAreaSystem, Wire::kItemIdent, 0},
+    SendFrame({Wire::kData, static_cast<std::uint8_t>(DeviceId()), 0, Wire::kAreaSystem, Wire::kItemIdent, 0},
               id.left(4) + tc + id.mid(4));
 }
 
 void CFakeProcessor::SendItem89()
 {
-    SendFrame({Wire::kData, static_cast<std::uint8_t>(m_deviceId), 0, Wire::kAreaSystem, Wire::kItem89, 0},
+    SendFrame({Wire::kData, static_cast<std::uint8_t>(DeviceId()), 0, Wire::kAreaSystem, Wire::kItem89, 0},
               QByteArray(8, '\0'));
 }
 
@@ -268,56 +269,16 @@ void CFakeProcessor::ParseInput()
 void CFakeProcessor::Handle(const QByteArray& frame)
 {
     const std::uint8_t* b = Bytes(frame);
-    const int direction = b[1];
-    const int slot = b[3];
-    const int area = b[4];
-    const int code = b[5];
-    const int group = b[6];
-    const QByteArray payload = frame.mid(Wire::kHeaderLength, b[Wire::kLengthByte]);
-    if (direction != Wire::kWrite && direction != Wire::kRead)
+    if (b[1] != Wire::kWrite && b[1] != Wire::kRead)
         return;
     if (m_silentAt >= 0 && m_answered >= m_silentAt)
         return;
-    if (b[2] != m_deviceId) {
-        const auto other = m_probeAnswers.find(b[2]);
-        const bool probe = direction == Wire::kRead && area == Wire::kAreaSystem && code == Wire::kCmdDeviceId;
-        if (other != m_probeAnswers.end() && probe)
-            Reply(Wire::kData, frame, QByteArray(1, static_cast<char>(other->first)) + static_cast<char>(other->second));
+    CFakeDevice* device = DeviceWithId(b[2]);
+    if (!device)
         return;
-    }
     ++m_answered;
-
-    if (direction == Wire::kWrite) {
-        if (area == Wire::kAreaSystem && code == Wire::kCmdDeviceId) {
-            // Acknowledged under the old ID, then renumbered.
-            Reply(m_ackCode, frame, {});
-            const int id = payload.isEmpty() ? 0 : static_cast<std::uint8_t>(payload[0]);
-            if (id >= 1 && id <= 250)
-                m_deviceId = id;
-            return;
-        }
-        m_state.ApplyWrite(slot, area, code, group, payload);
-        Reply(m_ackCode, frame, {});
-        return;
-    }
-
-    if (area == Wire::kAreaSystem) {
-        switch (code) {
-        case Wire::kCmdMeter:
-            Reply(Wire::kData, frame, NextMeters());
-            return;
-        case Wire::kCmdDeviceId:  // the device-type query and the ID probe
-            Reply(Wire::kData, frame, QByteArray(1, static_cast<char>(m_deviceId)) + static_cast<char>(AnsweredModel()));
-            return;
-        case Wire::kItemIdent: {
-            const QByteArray id = QByteArray("QJ_P_V1.0");
-            Reply(Wire::kData, frame, id.left(4) + TypeCode() + id.mid(4));
-            return;
-        }
-        }
-    }
-    if (const auto data = m_state.ReadPayload(slot, area, code))
-        Reply(Wire::kData, frame, *data);
+    if (const auto answer = device->Handle(frame, [this](int id) { return IdInUse(id); }))
+        Reply(answer->code, frame, answer->payload);
 }
 
 void CFakeProcessor::Reply(std::uint8_t code, const QByteArray& request, const QByteArray& payload)

@@ -1,15 +1,18 @@
 #pragma once
-// A simulated processor on a pseudo-terminal. It speaks the wire protocol as
-// a device does: it acknowledges writes and applies them to its live and 30
-// stored programs, answers read requests with data replies, answers the
-// device-type query and ID probes, and reports meter levels that change with
-// every poll. It answers only frames addressed to its own device ID.
+// A serial line on a pseudo-terminal with simulated processors on it. The
+// line takes each well-formed frame to the device with the frame's device ID
+// (CFakeDevice), which answers as a processor does; a frame to an ID no device
+// has gets no answer. The device the constructor makes is the first one, and
+// the operations below that speak of "the device" mean it; AddDevice puts
+// further devices, each with its own state, on the same line.
 //
-// Tests (and tools/fake-processor) can make it misbehave: fall silent, drop,
-// corrupt or repeat replies, split them into chunks, pace them at the line's
-// 960 bytes/s, answer as another model, send noise or unsolicited frames, or
-// drop the line. Everything runs on the thread's event loop; nothing blocks.
+// Tests (and tools/fake-processor) can make the line misbehave for every
+// device on it: fall silent, drop, corrupt or repeat replies, split them into
+// chunks, pace them at the line's 960 bytes/s, send noise or unsolicited
+// frames, or drop the line; and make the first device answer as another
+// model. Everything runs on the thread's event loop; nothing blocks.
 
+#include "fake/FakeDevice.h"
 #include "fake/FakeDeviceState.h"
 #include "link/WireFrame.h"
 #include "model/ModelValues.h"
@@ -21,8 +24,8 @@
 #include <QString>
 #include <QTimer>
 
-#include <map>
 #include <memory>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -34,9 +37,8 @@ public:
         EndByte,    // the last byte is not 0xAA
     };
     static constexpr int kLineBytesPerSecond = 960;
-    static constexpr int kMeterCount = 12;
 
-    // model: 1 K480, 2 K360, 3 K240.
+    // The first device; model: 1 K480, 2 K360, 3 K240.
     explicit CFakeProcessor(int model = kModelK480, int deviceId = 1, QObject* parent = nullptr);
     ~CFakeProcessor() override;
 
@@ -49,25 +51,29 @@ public:
     // sees the terminal hang up.
     void CloseLine();
 
-    int Model() const { return m_model; }
-    int DeviceId() const { return m_deviceId; }
-    void SetDeviceId(int id) { m_deviceId = id; }
-    // Model code reported to the device-type query and ID probes, and the
-    // type text of the identification; 0 = its own model.
-    void SetAnsweredModel(int model) { m_answeredModel = model; }
-    int AnsweredModel() const { return m_answeredModel ? m_answeredModel : m_model; }
-    // Further devices on the same line: probes (and the device-type query)
-    // to that ID are answered as a device of that model would. Only the
-    // processor's own ID takes other frames.
-    void AnswerProbesAs(int id, int model) { m_probeAnswers[id] = model; }
-    // "T48A", "T36A" or "T24A" for the answered model.
-    QByteArray TypeCode() const;
+    // Another device on the line, with its own state; nothing when the ID is
+    // outside 1 to 250 or a device on the line has it.
+    CFakeDevice* AddDevice(int id, int model);
+    // The device with that ID; nothing when the line has none.
+    CFakeDevice* DeviceWithId(int id);
+    CFakeDevice& FirstDevice() { return *m_devices.front(); }
+    const CFakeDevice& FirstDevice() const { return *m_devices.front(); }
 
-    CFakeDeviceState& State() { return m_state; }
-    const CFakeDeviceState& State() const { return m_state; }
+    // The first device.
+    int Model() const { return FirstDevice().Model(); }
+    int DeviceId() const { return FirstDevice().Id(); }
+    // Refused (false) when another device on the line has that ID.
+    bool SetDeviceId(int id);
+    void SetAnsweredModel(int model) { FirstDevice().SetAnsweredModel(model); }
+    int AnsweredModel() const { return FirstDevice().AnsweredModel(); }
+    QByteArray TypeCode() const { return FirstDevice().TypeCode(); }
+    CFakeDeviceState& State() { return FirstDevice().State(); }
+    const CFakeDeviceState& State() const { return FirstDevice().State(); }
+    void SetAckCode(std::uint8_t code) { FirstDevice().SetAckCode(code); }  // 0x51 (default) or 0x52
+    // Fixed meter levels (12 bytes); empty = levels that move with each poll.
+    void SetMeters(const QByteArray& levels) { FirstDevice().SetMeters(levels); }
 
-    // Reply behaviour.
-    void SetAckCode(std::uint8_t code) { m_ackCode = code; }  // 0x51 (default) or 0x52
+    // Reply behaviour of the line, whichever device answers.
     void FallSilentAfter(int frames);  // answer this many more frames, then none; -1 = never
     void SetSilent(bool silent) { FallSilentAfter(silent ? 0 : -1); }
     void DropReplies(int count) { m_dropCount = count; }
@@ -80,18 +86,15 @@ public:
     // program's receiver finds the frame's start (3 unless told otherwise).
     void SetReplyLeadIn(int count) { m_leadIn = count; }
     void SetPaced(bool paced);
-    // Fixed meter levels (12 bytes); empty = levels that move with each poll.
-    void SetMeters(const QByteArray& levels) { m_meters = levels; }
-    QByteArray NextMeters();
 
-    // Sent on its own, through the same line as replies.
+    // Sent on its own, through the same line as replies, from the first device.
     void SendIdentification(const QByteArray& ident = "QJ_P_V1.0", const QByteArray& type = {});
     void SendItem89();
     void SendNoise(const QByteArray& bytes) { Send(bytes); }
     void SendFrame(const Wire::FrameHeader& header, const QByteArray& payload);
 
-    // What it has seen: every byte, every well-formed frame (addressed to it or
-    // not), the count of malformed ones, and its replies.
+    // What the line has carried to the devices: every byte, every well-formed
+    // frame (whatever its ID), the count of malformed ones; and the replies.
     const QByteArray& Received() const { return m_received; }
     const QList<QByteArray>& Frames() const { return m_frames; }
     int BadFrames() const { return m_badFrames; }
@@ -114,6 +117,7 @@ private:
     void OnReadable();
     void ParseInput();
     void Handle(const QByteArray& frame);
+    bool IdInUse(int id) const;
     // Answers request from the ID it was sent to.
     void Reply(std::uint8_t code, const QByteArray& request, const QByteArray& payload);
     void SendReplyFrame(QByteArray frame);
@@ -123,11 +127,7 @@ private:
     int SlaveQueued() const;
     bool WriteOut(int n);
 
-    int m_model;
-    int m_deviceId;
-    int m_answeredModel = 0;
-    std::map<int, int> m_probeAnswers;  // further ID -> its model
-    CFakeDeviceState m_state;
+    std::vector<std::unique_ptr<CFakeDevice>> m_devices;  // the first one always there
 
     int m_master = -1;
     int m_slave = -1;  // held open so the line stays up while the program reconnects
@@ -139,7 +139,6 @@ private:
     QList<QByteArray> m_frames;
     int m_badFrames = 0;
 
-    std::uint8_t m_ackCode = Wire::kAck;
     int m_answered = 0;
     int m_silentAt = -1;
     int m_dropCount = 0;
@@ -147,8 +146,6 @@ private:
     Corruption m_corruption = Corruption::CheckByte;
     int m_duplicateCount = 0;
     int m_repliesSent = 0;
-    QByteArray m_meters;
-    int m_meterPolls = 0;
 
     QByteArray m_out;
     int m_chunkSize = 0;

@@ -169,6 +169,62 @@ TEST_F(FakeProcessorTest, NewDeviceIdIsAcknowledgedAndUsedFromThen)
     EXPECT_EQ(Replies().size(), 2);
 }
 
+TEST_F(FakeProcessorTest, EachDeviceOnTheLineAnswersFromItsOwnState)
+{
+    CFakeDevice* k360 = fake.AddDevice(12, kModelK360);
+    ASSERT_NE(k360, nullptr);
+    const QByteArray name("BASS\0\0\0\0", 8);
+    Send({Wire::kWrite, 12, 3, Wire::kAreaInput, 1, 11}, name);  // input B's name in program 3
+    Send({Wire::kRead, 12, 3, Wire::kAreaInput, 1, 0});
+    Send({Wire::kRead, 1, 3, Wire::kAreaInput, 1, 0});
+    Send({Wire::kRead, 7, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0});  // no device has 7
+    Send({Wire::kRead, 12, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0});
+    Send({Wire::kRead, 1, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0});
+    ASSERT_TRUE(WaitForReplies(5));
+    const auto r = Replies();
+    ASSERT_EQ(r.size(), 5);
+    EXPECT_EQ(At(r[0], 1), Wire::kAck);
+    EXPECT_EQ(At(r[0], 2), 12);
+    QByteArray named = CFakeDeviceState::DefaultInRecord(1);
+    named.replace(88, 8, name);
+    EXPECT_EQ(Payload(r[1]), named);
+    EXPECT_EQ(k360->State().InRecord(3, 1), named);
+    EXPECT_EQ(Payload(r[2]), CFakeDeviceState::DefaultInRecord(1));
+    EXPECT_EQ(fake.State().InRecord(3, 1), CFakeDeviceState::DefaultInRecord(1));
+    EXPECT_EQ(Payload(r[3]), QByteArray("\x0c\x02", 2));
+    EXPECT_EQ(Payload(r[4]), QByteArray("\x01\x01", 2));
+
+    // Silence is the line's: the second device falls silent with the first.
+    fake.SetSilent(true);
+    Send({Wire::kRead, 12, 0, Wire::kAreaSystem, Wire::kCmdMeter, 0});
+    ASSERT_TRUE(WaitForFrames(7));
+    fake.SetSilent(false);
+    Send(kPoll);
+    ASSERT_TRUE(WaitForReplies(6));
+    ASSERT_TRUE(WaitForFrames(8));
+    EXPECT_EQ(At(Replies()[5], 2), 1);
+    EXPECT_EQ(Replies().size(), 6);
+}
+
+TEST_F(FakeProcessorTest, NoTwoDevicesShareAnId)
+{
+    ASSERT_NE(fake.AddDevice(12, kModelK360), nullptr);
+    EXPECT_EQ(fake.AddDevice(12, kModelK240), nullptr);
+    EXPECT_EQ(fake.AddDevice(1, kModelK240), nullptr);
+    EXPECT_EQ(fake.AddDevice(251, kModelK240), nullptr);
+    EXPECT_FALSE(fake.SetDeviceId(12));
+    // Told on the line to take 12, the first device acknowledges and keeps 1;
+    // the K360 may move to a free ID.
+    Send({Wire::kWrite, 1, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0}, QByteArray("\x0c\x01", 2));
+    Send({Wire::kWrite, 12, 0, Wire::kAreaSystem, Wire::kCmdDeviceId, 0}, QByteArray("\x0d\x02", 2));
+    ASSERT_TRUE(WaitForReplies(2));
+    EXPECT_EQ(At(Replies()[0], 1), Wire::kAck);
+    EXPECT_EQ(fake.DeviceId(), 1);
+    EXPECT_EQ(fake.DeviceWithId(12), nullptr);
+    ASSERT_NE(fake.DeviceWithId(13), nullptr);
+    EXPECT_EQ(fake.DeviceWithId(13)->Model(), kModelK360);
+}
+
 TEST_F(FakeProcessorTest, MetersMoveWithEveryPollUnlessFixed)
 {
     Send(kPoll);
