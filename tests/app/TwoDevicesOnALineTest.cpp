@@ -4,6 +4,7 @@
 // from one device to another, each keeping its own programs.
 
 #include "ConnectedFormFixture.h"
+#include "ModelViewTestHook.h"
 
 #include "dialogs/ConnectDlg.h"
 #include "dialogs/DeviceDlg.h"
@@ -54,7 +55,7 @@ protected:
             g_DeviceIdTable[id - 1] = static_cast<std::uint16_t>(id);
         ConnectedFormTest::TearDown();
     }
-    CAudio_Data& Image() { return *form->m_pAudio; }
+    CAudio_Data& Image() { return ModelViewTestHook::Image(*form); }
     const CModelInfo& Info() const { return form->GetModelInfo(); }
     QAbstractButton* FormButton(int id) { return qobject_cast<QAbstractButton*>(form->GetDlgItem(id)); }
 
@@ -144,7 +145,7 @@ TEST_F(TwoDevicesOnALineTest, TheDeviceDialogSwitchesBetweenDevicesThatEachKeepT
     qsizetype from = Sent().size();
     SwitchTo(3);
     ASSERT_TRUE(form->IsConnected());
-    EXPECT_EQ(form->m_nDeviceID, 3);
+    EXPECT_EQ(ModelViewTestHook::DeviceId(*form), 3);
     EXPECT_EQ(Image().GetInData(0)->GetGain(), 200);
     // A mute from the form reaches 3 only.
     form->ToggleInputMute(0);
