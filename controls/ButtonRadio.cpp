@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+namespace {
+
+// The focus mark keeps this far clear of the indicator and the label.
+constexpr int kFocusMarkGap = 1;
+
+}  // namespace
 
 CButtonRadio::CButtonRadio(QWidget* parent, int id) : QRadioButton(parent), CControlId(id)
 {
@@ -22,8 +28,8 @@ CButtonRadio::CButtonRadio(QWidget* parent, int id) : QRadioButton(parent), CCon
 void CButtonRadio::paintEvent(QPaintEvent*)
 {
     // The style's indicator is a white disc (its base colour) with a dark dot,
-    // which on the dark face reads as checked when it is not; the label and the
-    // focus frame stay the style's.
+    // which on the dark face reads as checked when it is not; the label stays
+    // the style's.
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
@@ -31,17 +37,20 @@ void CButtonRadio::paintEvent(QPaintEvent*)
     QStyleOptionButton label = opt;
     label.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
     p.drawControl(QStyle::CE_RadioButtonLabel, label);
-    if (opt.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(opt);
-        focus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &opt, this);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+
+    const QRect box = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    if (m_focusMark.Shown()) {
+        // Around the indicator and, where the radio has one, its own label
+        // (the style's focus rectangle is the label's), a pixel clear of both.
+        QRect around = box;
+        if (!text().isEmpty())
+            around |= style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &opt, this);
+        CFocusMark::Draw(p, around.adjusted(-kFocusMarkGap, -kFocusMarkGap, kFocusMarkGap, kFocusMarkGap) & rect());
     }
 
     // Ring and dot in the label's colour (greyed when disabled).
-    const QRectF box = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
     const qreal side = std::min(box.width(), box.height());
-    const QPointF centre = box.center();
+    const QPointF centre = QRectF(box).center();
     const QColor ink = isEnabled() ? palette().color(QPalette::WindowText) : QColor(160, 160, 160);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(ink, 1.5));

@@ -2,9 +2,11 @@
 // Radio button whose label is drawn white straight over the parent's
 // background, with no box of its own. Its indicator is drawn for the dark
 // face in the label's colour: an empty ring when unchecked, the ring with a
-// dot in it when checked.
+// dot in it when checked. A keyboard focus is marked around the indicator
+// and the label.
 
 #include "controls/ControlId.h"
+#include "controls/FocusMark.h"
 
 #include <QRadioButton>
 
@@ -19,4 +21,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    CFocusMark m_focusMark{*this};
 };

@@ -4,6 +4,13 @@
 
 #include <QPainter>
 
+namespace {
+
+// The focus mark runs this far inside the face's edge.
+constexpr int kFocusMarkInset = 3;
+
+}  // namespace
+
 CXPStyleButton::CXPStyleButton(QWidget* parent, int id)
     : QAbstractButton(parent), CControlId(id), m_font(Theme::FontByCellHeight("Arial", 16, true))
 {
@@ -30,6 +37,12 @@ void CXPStyleButton::SetSelected(int selected)
     update();
 }
 
+void CXPStyleButton::ShowFocusMark()
+{
+    if (!m_pFocusMark)
+        m_pFocusMark = new CFocusMark(*this);
+}
+
 void CXPStyleButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -53,4 +66,7 @@ void CXPStyleButton::paintEvent(QPaintEvent*)
     } else
         p.setPen(selected ? m_crSelectedText : m_crUnselectedText);
     p.drawText(box, flags, text());
+
+    if (m_pFocusMark && m_pFocusMark->Shown())
+        CFocusMark::Draw(p, rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset, -kFocusMarkInset));
 }

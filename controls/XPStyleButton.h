@@ -3,6 +3,7 @@
 // fill and two caption colours (channel and polarity buttons, dialog OK).
 
 #include "controls/ControlId.h"
+#include "controls/FocusMark.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -18,6 +19,9 @@ public:
     void SetTextColors(QColor selectedText, QColor unselectedText);
     void SetSelected(int selected);
     int GetSelected() const { return m_nSelected; }
+    // From now on the button marks a keyboard focus inside its face (the
+    // dialogs' buttons do; the forms' channel and polarity buttons do not).
+    void ShowFocusMark();
 
 signals:
     // The click notice (WM_COMMAND with this control's ID), after clicked().
@@ -33,4 +37,5 @@ private:
     QColor m_crSelectedText{0, 0, 0};
     QColor m_crUnselectedText{255, 255, 255};
     QFont m_font;
+    CFocusMark* m_pFocusMark = nullptr;  // owned as a child
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The styled buttons of the device dialogs (OK, Search ID): a flat blue face
-// with white text.
+// with white text, and the mark of a keyboard focus.
 
 #include "controls/XPStyleButton.h"
 
@@ -11,4 +11,5 @@ inline void SetOkButtonLook(CXPStyleButton& button)
     const QColor fill{6, 144, 221};
     button.SetColors(fill, fill);
     button.SetTextColors(Qt::white, Qt::white);
+    button.ShowFocusMark();
 }

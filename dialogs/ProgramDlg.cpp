@@ -112,6 +112,8 @@ void CProgramDlg::FillProgramList()
 
 void CProgramDlg::ShowSelectedProgram()
 {
+    // The list highlights the program OK acts on from the start.
+    m_list.setCurrentCell(m_nSelected - 1, 0);
     m_strName = QString::fromLatin1(TableName(m_nSelected));
     m_staticNumber.setText(QString::number(m_nSelected));
     m_editName.setReadOnly(m_nDeviceMode == kRecall);

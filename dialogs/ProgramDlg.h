@@ -9,12 +9,11 @@
 
 #include "controls/ButtonRadio.h"
 #include "controls/CharEdit.h"
+#include "controls/ReportList.h"
 #include "controls/SxGroupBox.h"
 #include "controls/TransparentStatic.h"
 #include "controls/XPStyleButton.h"
 #include "frame/Dialog.h"
-
-#include <QTableWidget>
 
 #include <string>
 
@@ -89,7 +88,7 @@ private:
     CButtonRadio m_radioPc[4];
     CCharEdit m_editName;
     CTransparentStatic m_staticNumber;
-    QTableWidget m_list;
+    CReportList m_list;
     CXPStyleButton m_btnDeviceOK;
     CXPStyleButton m_btnPcOK;
 };

@@ -1,12 +1,17 @@
 #include "DeviceDialogFixture.h"
 
+#include "controls/Theme.h"
 #include "dialogs/ProgramDlg.h"
 #include "frame/FileDialog.h"
 #include "model/Wyx48Doc.h"
+#include "support/MarkOutline.h"
 #include "tests/app/FormFileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -305,6 +310,65 @@ TEST_P(ConnectedProgramDlgTest, StoringAnEmptyNameSaysSoAndSendsNothing)
     EXPECT_EQ(m_recorder->Texts(), std::vector<std::string>{"Program Name is not empty"});
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_TRUE(FramesSince(before).isEmpty());
+}
+
+// The list marks its current row while the keys hold its focus; the mark
+// follows the keys and goes with the focus, and a click leaves the list as it
+// looked without the focus.
+TEST_P(ProgramDlgTest, TheKeysFocusIsMarkedOnTheListsCurrentRow)
+{
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        QTableWidget& list = dlg.List();
+        auto rowRect = [&](int row) {
+            const QRect cells = list.visualRect(list.model()->index(row, 0))
+                                    .united(list.visualRect(list.model()->index(row, 1)));
+            return cells.translated(list.viewport()->mapTo(&list, QPoint(0, 0)));
+        };
+        auto look = [&] { return list.grab().toImage(); };
+        // Tab once past the list: the list as it looks without the focus.
+        auto tabPast = [&] {
+            TabToList(dlg);
+            QTest::keyClick(&list, Qt::Key_Tab);
+            return look();
+        };
+        const QImage plain = tabPast();
+        TabToList(dlg);
+        const QRect mark = Probe::Outline(plain, look(), Theme::kText);
+        EXPECT_FALSE(mark.isEmpty());
+        EXPECT_TRUE(rowRect(0).contains(mark));
+
+        QTest::keyClick(&list, Qt::Key_Down);
+        const QImage second = look();
+        const QImage secondPlain = tabPast();
+        EXPECT_TRUE(rowRect(1).contains(Probe::Outline(secondPlain, second, Theme::kText)));
+
+        // A click on the highlighted row sends the focus on to the edit.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1, 1)).center());
+        ASSERT_TRUE(dlg.NameEdit().hasFocus());
+        EXPECT_EQ(look(), secondPlain);
+        PressCloseBox(dlg);
+    }));
+}
+
+// Tab reaches the dialog's radios and buttons, and each shows it has the
+// keys' focus; before, each looked as it does without the focus.
+TEST_P(ProgramDlgTest, TabMarksTheFocusOnTheRadiosAndButtons)
+{
+    ASSERT_TRUE(RunProgram([&](CProgramDlg& dlg) {
+        std::map<QWidget*, QImage> plain;
+        for (QWidget* w : std::initializer_list<QWidget*>{&dlg.DeviceRadio(CProgramDlg::kRecall), &dlg.DeviceOK(),
+                                                          &dlg.PcRadio(CProgramDlg::kSaveProgram), &dlg.PcOK()})
+            plain[w] = w->grab().toImage();
+        std::set<QWidget*> marked;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            if (plain.count(focused) && !Probe::Outline(plain[focused], focused->grab().toImage(), Theme::kText).isEmpty())
+                marked.insert(focused);
+        }
+        EXPECT_EQ(marked.size(), plain.size());
+        PressCloseBox(dlg);
+    }));
 }
 
 // Sending thirty programs from a file takes 390 frames; one model shows the
