@@ -1,6 +1,7 @@
 #include "controls/NumType.h"
 
 #include "model/DataDefine.h"
+#include "model/CompressorScale.h"
 #include "model/DelayScale.h"
 #include "model/Message.h"
 
@@ -79,7 +80,7 @@ std::optional<int> AttackCode(double x)
     if (x >= 0.3 && x <= 0.9)
         return static_cast<int>((x - 0.3) / 0.1 + 0.0005);
     if (x >= 1.0 && x <= 106.0)
-        return static_cast<int>(x) + 6;
+        return static_cast<int>(x) + CompressorScale::kLastTenthAttack;
     return std::nullopt;
 }
 
@@ -112,7 +113,7 @@ std::optional<Span> SpanOf(int type, const NumFields& f, bool quiet)
     case NUMTYPE_ATTACK:
         if (quiet)
             return Span{-inf, inf, AttackCode};
-        return Span{0.3, f.maximum - 6.0, AttackCode};
+        return Span{0.3, static_cast<double>(CompressorScale::AttackWholeMs(f.maximum)), AttackCode};
     case NUMTYPE_BW_FINE:
         return Span{0.05, 3.0, [](double x) { return static_cast<int>((x - 0.05) * 1000 / 10 + 0.5); }};
     case NUMTYPE_BW_COARSE:
@@ -267,7 +268,8 @@ std::optional<std::string> NumTypeText(int type, const NumFields& f)
     case NUMTYPE_LPF_FREQ:
         return Int(code);
     case NUMTYPE_ATTACK:
-        return code <= 6 ? Fixed((code + 3) * 0.1, 1) : Int(code - 6);
+        return code <= CompressorScale::kLastTenthAttack ? Fixed(CompressorScale::AttackTenthsMs(code) * 0.1, 1)
+                                                         : Int(CompressorScale::AttackWholeMs(code));
     case NUMTYPE_BW_FINE:
         return Fixed(code * 0.01 + 0.05, 2);
     case NUMTYPE_BW_COARSE:

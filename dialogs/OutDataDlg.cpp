@@ -36,9 +36,6 @@ constexpr std::array<ReleaseFactor, ValueLimits::kMaxRelease + 1> kReleaseFactor
     {"2X (", 2}, {"4X (", 4}, {"6X (", 6}, {"8X (", 8}, {"16X (", 16}, {"32X (", 32},
 }};
 
-// Attack codes 0 to 6 are 0.3 to 0.9 ms, 7 to 106 are 1 to 100 ms.
-constexpr int kLastTenthAttack = 6;
-
 }  // namespace
 
 COutDataDlg::COutDataDlg(CAudio_Data& data, CFStatic& graph, CChannelDlgHostRef host, QWidget* parent)
@@ -341,11 +338,11 @@ void COutDataDlg::UpdateReleaseText()
     const int release = ShownRelease();
     const ReleaseFactor& r = kReleaseFactors[release];
     std::string time;
-    if (attack <= kLastTenthAttack) {
-        const int tenths = (3 + attack) * r.factor;
+    if (attack <= CompressorScale::kLastTenthAttack) {
+        const int tenths = CompressorScale::AttackTenthsMs(attack) * r.factor;
         time = FormatText("%d.%d", tenths / 10, tenths % 10);
     } else {
-        time = FormatText("%d", (attack - kLastTenthAttack) * r.factor);
+        time = FormatText("%d", CompressorScale::AttackWholeMs(attack) * r.factor);
     }
     m_editRelease.setText(QString::fromStdString(r.prefix + time + "ms)"));
     m_editRelease.RedrawFrame();

@@ -96,12 +96,11 @@ std::string CAudio_OutData::GetModeText() const
 
 std::string CAudio_OutData::GetAttackText() const
 {
-    // Codes 0 to 6 are 0.3 to 0.9 ms, codes from 7 whole milliseconds from 1.
     if (TimesHidden())
         return {};
-    if (m_nAttack <= 6)
-        return FormatText("%0.1f", (m_nAttack + 3) * 0.1);
-    return FormatText("%d", m_nAttack - 6);
+    if (m_nAttack <= CompressorScale::kLastTenthAttack)
+        return FormatText("%0.1f", CompressorScale::AttackTenthsMs(m_nAttack) * 0.1);
+    return FormatText("%d", CompressorScale::AttackWholeMs(m_nAttack));
 }
 
 std::string CAudio_OutData::GetReleaseText() const

@@ -1,8 +1,8 @@
 #pragma once
 // An output's compressor/limiter codes as they are shown: the threshold in
-// dBu and the clip limit (the second level), and the release code that
-// automatic times stand for. The output's texts, the channel frames and the
-// output dialog all read them here.
+// dBu, the clip limit (the second level) and the attack time, and the release
+// code that automatic times stand for. The output's texts, the numeric
+// fields, the channel frames and the output dialog all read them here.
 
 namespace CompressorScale {
 
@@ -22,6 +22,20 @@ inline constexpr double kClipBase = 2.0;  // shown = code * kClipStep + kClipBas
 constexpr double ClipToShown(int code)
 {
     return code * kClipStep + kClipBase;
+}
+
+// Attack: codes 0 to kLastTenthAttack are 0.3 to 0.9 ms in tenths, the codes
+// above whole milliseconds from 1 ms.
+inline constexpr int kLastTenthAttack = 6;
+
+constexpr int AttackTenthsMs(int code)  // codes up to kLastTenthAttack
+{
+    return code + 3;
+}
+
+constexpr int AttackWholeMs(int code)  // codes above kLastTenthAttack
+{
+    return code - kLastTenthAttack;
 }
 
 // In automatic mode the processor gets, and the dialog shows, this release
