@@ -2,9 +2,9 @@
 
 #include "controls/FStatic.h"
 #include "controls/Theme.h"
-#include "model/AudioData.h"
 #include "frame/DialogTemplate.h"
 #include "frame/PreTranslate.h"
+#include "model/AudioData.h"
 #include "model/ModelValues.h"
 
 #include <QApplication>
